@@ -1,0 +1,62 @@
+#include "digest/MD5.h"
+
+#include "digest/DigestLibrary.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr qsizetype digestLength = 32;
+
+// The library takes text in the system's 8-bit encoding, both ways. On Unix
+// Qt defines that as UTF-8, for which toUtf8() makes the same bytes many times
+// faster than toLocal8Bit().
+QByteArray toLibraryBytes(const QString &text)
+{
+#ifdef Q_OS_WIN
+    return text.toLocal8Bit();
+#else
+    return text.toUtf8();
+#endif
+}
+
+QString fromLibraryBytes(const char *bytes, qsizetype size)
+{
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(bytes, size);
+#else
+    return QString::fromUtf8(bytes, size);
+#endif
+}
+
+} // namespace
+
+namespace MD5 {
+
+QString DigestText(const QString &text)
+{
+    return DigestText(text, DigestLibrary::program());
+}
+
+QString DigestText(const QString &text, DigestLibrary &library)
+{
+    QByteArray result(digestLength, ' ');
+    const QByteArray bytes = toLibraryBytes(text);
+    // The length handed over is the byte count, the only one that digests the
+    // whole converted text; it must fit the library's 32-bit argument.
+    if (bytes.size() > std::numeric_limits<std::int32_t>::max())
+        throw std::length_error("The text is too long for the digest library: over 2 GiB once converted.");
+
+    const MDStringFixFunction mdStringFix = library.entry();
+    mdStringFix(bytes.constData(), static_cast<std::int32_t>(bytes.size()), result.data());
+
+    // All 32 bytes come back, whatever the library wrote: unwritten ones stay
+    // spaces, and the text is padded or cut to 32 characters.
+    return fromLibraryBytes(result.constData(), digestLength).leftJustified(digestLength, u' ', true);
+}
+
+} // namespace MD5

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class DigestLibrary;
+
+namespace MD5 {
+
+// The MD5 digest of `text` as exactly 32 characters, computed by the program's
+// digest library, which is bound at the first call. Throws if the library
+// cannot be loaded or has no entry point.
+QString DigestText(const QString &text);
+
+// The same through a given binding.
+QString DigestText(const QString &text, DigestLibrary &library);
+
+} // namespace MD5

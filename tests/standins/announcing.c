@@ -1,0 +1,25 @@
+/*
+ * Announces every time it is loaded: on stderr, and by counting in the
+ * environment variable STANDIN_LOADS, which outlives an unload.
+ */
+#include "ferrolk.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+__attribute__((constructor)) static void announce(void)
+{
+    const char *loads = getenv("STANDIN_LOADS");
+    char count[16];
+    snprintf(count, sizeof count, "%d", loads ? atoi(loads) + 1 : 1);
+    setenv("STANDIN_LOADS", count, 1);
+    fputs("stand-in library loaded\n", stderr);
+}
+
+void MDStringFix(const char *text, int32_t length, char *result)
+{
+    (void)text;
+    (void)length;
+    memcpy(result, "announced", 9);
+}

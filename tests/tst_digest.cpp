@@ -1,0 +1,178 @@
+#include "digest/DigestLibrary.h"
+#include "digest/MD5.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString standin(const char *name)
+{
+    return QString::fromUtf8(name) + QStringLiteral(STANDIN_SUFFIX);
+}
+
+DigestLibrary standinLibrary(const char *name)
+{
+    return DigestLibrary(standin(name), {QStringLiteral(STANDIN_DIR)});
+}
+
+// What DigestText throws through `library`, or an empty text if it succeeds.
+QString bindingError(DigestLibrary &library)
+{
+    try {
+        MD5::DigestText(QStringLiteral("abc"), library);
+    } catch (const DigestLibraryError &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+QString padded(const QString &text)
+{
+    return text.leftJustified(32, u' ');
+}
+
+} // namespace
+
+class DigestTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldGiveMD5OfTheTextsBytes_data();
+    void shouldGiveMD5OfTheTextsBytes();
+    void shouldHandOverByteCountAndTerminatedBytes_data();
+    void shouldHandOverByteCountAndTerminatedBytes();
+    void shouldAlwaysGive32Characters_data();
+    void shouldAlwaysGive32Characters();
+    void shouldBindOnceForManyCalls();
+    void shouldNameWhatCannotBeBound_data();
+    void shouldNameWhatCannotBeBound();
+    void shouldBindLaterAfterAFailedLoad();
+};
+
+void DigestTextTest::shouldGiveMD5OfTheTextsBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("digest");
+
+    // RFC 1321, appendix A.5.
+    QTest::newRow("empty") << QString() << "d41d8cd98f00b204e9800998ecf8427e";
+    QTest::newRow("a") << "a" << "0cc175b9c0f1b6a831c399e269772661";
+    QTest::newRow("abc") << "abc" << "900150983cd24fb0d6963f7d28e17f72";
+    QTest::newRow("message digest") << "message digest" << "f96b697d7cb7938d525a2f31aaf161d0";
+    QTest::newRow("alphabet") << "abcdefghijklmnopqrstuvwxyz" << "c3fcd3d76192e4007dfb496cca67e13b";
+    QTest::newRow("alphanumerics")
+        << "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789" << "d174ab98d277d9f5a5611c2c9f419d9f";
+    QTest::newRow("eighty digits") << QString("1234567890").repeated(8) << "57edf4a22be3c955ac49da2e2107b67a";
+
+    // Beyond ASCII the digest is that of the UTF-8 bytes, as md5sum gives it.
+    QTest::newRow("Latin") << QStringLiteral(u"Grüße") << "49c5f675b49037b6044b803ac9d1a6d7";
+    QTest::newRow("Cyrillic") << QStringLiteral(u"Привет, мир") << "464899b4b50fc966ad2753ca039e7378";
+    QTest::newRow("CJK") << QStringLiteral(u"漢字かな交じり") << "b637ee1070a1a7972b434c5a03c9cecc";
+    QTest::newRow("emoji") << QStringLiteral(u"😀 emoji") << "937948e47e1dfa66901634dea84a7092";
+    QTest::newRow("NUL inside") << QString::fromLatin1("a\0b", 3) << "70350f6027bce3713f6b76473084309b";
+}
+
+void DigestTextTest::shouldGiveMD5OfTheTextsBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, digest);
+
+    QCOMPARE(MD5::DigestText(text), digest);
+}
+
+void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("handedOver");
+
+    QTest::newRow("empty") << QString() << "len=0 end=0";
+    QTest::newRow("ASCII") << "abc" << "len=3 end=0";
+    QTest::newRow("two-byte letters") << QStringLiteral(u"Grüße") << "len=7 end=0";
+    QTest::newRow("four-byte emoji") << QStringLiteral(u"😀") << "len=4 end=0";
+    QTest::newRow("NUL inside") << QString::fromLatin1("a\0b", 3) << "len=3 end=0";
+}
+
+void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, handedOver);
+
+    DigestLibrary probe = standinLibrary("probe");
+    QCOMPARE(MD5::DigestText(text, probe), padded(handedOver));
+}
+
+void DigestTextTest::shouldAlwaysGive32Characters_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("writes nothing") << standin("silent") << padded(QString());
+    QTest::newRow("writes three bytes") << standin("short") << padded("abc");
+    QTest::newRow("writes two-byte letters") << standin("utf8letters") << padded(QString(16, u'é'));
+    QTest::newRow("writes invalid bytes") << standin("invalidbytes") << QString(32, QChar::ReplacementCharacter);
+}
+
+void DigestTextTest::shouldAlwaysGive32Characters()
+{
+    QFETCH(QString, library);
+    QFETCH(QString, result);
+
+    DigestLibrary binding(library, {QStringLiteral(STANDIN_DIR)});
+    QCOMPARE(MD5::DigestText(QStringLiteral("abc"), binding), result);
+}
+
+void DigestTextTest::shouldBindOnceForManyCalls()
+{
+    qunsetenv("STANDIN_LOADS");
+    DigestLibrary library = standinLibrary("announcing");
+    QVERIFY(!library.isBound());
+
+    for (int call = 0; call < 3; ++call)
+        QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), padded("announced"));
+
+    QVERIFY(library.isBound());
+    QCOMPARE(qgetenv("STANDIN_LOADS"), QByteArray("1"));
+}
+
+void DigestTextTest::shouldNameWhatCannotBeBound_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QStringList>("named");
+
+    QTest::newRow("missing library") << standin("absent") << QStringList{standin("absent"), STANDIN_DIR};
+    QTest::newRow("missing entry point") << standin("noentry")
+                                         << QStringList{standin("noentry"), "MDStringFix", STANDIN_DIR};
+}
+
+void DigestTextTest::shouldNameWhatCannotBeBound()
+{
+    QFETCH(QString, library);
+    QFETCH(QStringList, named);
+
+    DigestLibrary binding(library, {QStringLiteral(STANDIN_DIR)});
+    const QString error = bindingError(binding);
+    QVERIFY2(!error.isEmpty(), "binding did not fail");
+    for (const QString &name : std::as_const(named))
+        QVERIFY2(error.contains(name), qPrintable(error));
+    QVERIFY(!binding.isBound());
+}
+
+void DigestTextTest::shouldBindLaterAfterAFailedLoad()
+{
+    QTemporaryDir folder;
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+    DigestLibrary library(QStringLiteral("late.so"), {folder.path()});
+
+    QVERIFY(!bindingError(library).isEmpty());
+    QVERIFY(!library.isBound());
+
+    QVERIFY(QFile::copy(QStringLiteral(STANDIN_DIR "/") + standin("short"), folder.filePath("late.so")));
+    QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), padded("abc"));
+    QVERIFY(library.isBound());
+}
+
+QTEST_GUILESS_MAIN(DigestTextTest)
+#include "tst_digest.moc"
