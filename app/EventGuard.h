@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace EventGuard {
+
+// Runs one event handler. Whatever escapes it is shown in an error box over
+// `parent` and then ends the program with a failure status. Exceptions must not
+// cross Qt's event delivery, so every handler that can fail runs through here.
+void run(QWidget *parent, const std::function<void()> &handler);
+
+} // namespace EventGuard

@@ -1,0 +1,53 @@
+#include "main_window/Form1.h"
+
+#include "app/EventGuard.h"
+#include "digest/MD5.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+QLineEdit *makeTextBox(const QString &name, const QRect &geometry, QWidget *parent)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    // QLineEdit cuts text at 32767 characters by default, which would digest
+    // a cut paste.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
+} // namespace
+
+// Places and sizes are fixed, in device-independent pixels: there is no layout,
+// and resizing the window moves no control.
+Form1::Form1(QWidget *parent)
+    : QWidget(parent)
+    , m_input(makeTextBox(QStringLiteral("Text_Input"), QRect(24, 40, 265, 19), this))
+    , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), this))
+    , m_go(new QPushButton(tr("&Go"), this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(312, 213);
+
+    m_go->setObjectName(QStringLiteral("Command_Go"));
+    m_go->setGeometry(94, 128, 109, 29);
+    m_go->setAutoDefault(false);
+    m_go->setDefault(false);
+
+    setTabOrder(m_go, m_input);
+    setTabOrder(m_input, m_output);
+    m_go->setFocus();
+
+    connect(m_go, &QPushButton::clicked, this, [this] { EventGuard::run(this, [this] { go(); }); });
+}
+
+void Form1::go()
+{
+    m_output->setText(MD5::DigestText(m_input->text()));
+}
