@@ -3,6 +3,7 @@
 #include "app/EventGuard.h"
 #include "digest/MD5.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,6 +34,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/window-icon.png")));
     resize(312, 213);
 
     m_go->setObjectName(QStringLiteral("Command_Go"));

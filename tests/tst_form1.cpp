@@ -33,6 +33,7 @@ private slots:
 
     // Must run first: it needs a process that has not pressed Go yet.
     void shouldLoadDigestLibraryOnlyAtFirstGo();
+    void shouldOpenAsForm1();
     void shouldPlaceControlsAsDesigned_data();
     void shouldPlaceControlsAsDesigned();
     void shouldOfferPlainEditableBoxesAndAPlainButton();
@@ -84,6 +85,14 @@ void Form1Test::shouldLoadDigestLibraryOnlyAtFirstGo()
     QCOMPARE(m_output->text(), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
 }
 
+void Form1Test::shouldOpenAsForm1()
+{
+    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(m_form->size(), QSize(312, 213));
+    QVERIFY(!m_form->windowIcon().isNull());
+}
+
 void Form1Test::shouldPlaceControlsAsDesigned_data()
 {
     QTest::addColumn<QString>("name");
@@ -98,10 +107,6 @@ void Form1Test::shouldPlaceControlsAsDesigned()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-
-    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(m_form->size(), QSize(312, 213));
 
     auto *control = m_form->findChild<QWidget *>(name);
     QVERIFY(control);
