@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Drives an installed md5digest on a real X server (Xvfb, with a window
+# manager) through real input events, and reads what it shows back through
+# the clipboard.
+#   real_display_test.sh PREFIX [SCREENSHOT.png]
+set -euo pipefail
+
+prefix=$(realpath "$1")
+screenshot=${2:-}
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+    exit 1
+}
+
+# Waits up to 20 s for a visible window whose title is exactly $1.
+window_named() {
+    { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+}
+
+# Copies all that the focused text box holds and prints it from the
+# clipboard, retrying while the program catches up.
+copied_text() {
+    local text=
+    for _ in $(seq 50); do
+        xdotool key ctrl+a ctrl+c
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ -n $text ]] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
+}
+
+# Waits up to 20 s for process $1 to end and prints its exit status.
+exit_status_of() {
+    for _ in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && return 1
+    local status=0
+    wait "$1" || status=$?
+    echo "$status"
+}
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+# The rest of the suite runs headless; this program must use the X server.
+export QT_QPA_PLATFORM=xcb
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+# A typed text, Go by its access key, and the output box read back.
+text='The quick brown fox, 42'
+expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
+
+"$prefix/bin/md5digest" >"$work/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+form=$(window_named Form1)
+[[ -n $form ]] || fail "the window did not appear"
+xdotool windowactivate --sync "$form"
+xdotool mousemove --window "$form" 150 49 click 1
+xdotool type --delay 20 "$text"
+xdotool key alt+g
+xdotool mousemove --window "$form" 150 71 click 1
+shown=$(copied_text)
+[[ $shown == "$expected" ]] || fail "the output box shows '$shown', not the digest $expected of '$text'"
+xdotool mousemove --window "$form" 150 49 click 1
+typed=$(copied_text)
+[[ $typed == "$text" ]] || fail "the input box holds '$typed', not '$text'"
+echo "ok: Alt+G showed $shown for '$text'"
+
+# For the README (needs ImageMagick's import): the selection cleared, the
+# pointer off the controls.
+if [[ -n $screenshot ]]; then
+    xdotool mousemove --window "$form" 286 49 click 1 mousemove --window "$form" 300 200
+    sleep 0.3
+    import -window "$form" "$screenshot"
+fi
+
+xdotool windowactivate --sync "$form" key alt+F4
+status=$(exit_status_of "$program") || fail "the program did not end when its window closed"
+[[ $status == 0 ]] || fail "closing the window ended the program with status $status"
+echo "ok: closing the window ended the program with status 0"
+
+# The same install without its digest library: an error box at the first Go.
+cp -a "$prefix" "$work/broken"
+find "$work/broken" -name 'libferrolk.so*' -delete
+
+"$work/broken/bin/md5digest" >"$work/broken.log" 2>&1 &
+program=$!
+pids+=("$program")
+form=$(window_named Form1)
+[[ -n $form ]] || fail "the window did not appear without its library"
+xdotool windowactivate --sync "$form"
+xdotool key alt+g
+box=$(window_named 'Run-time error')
+[[ -n $box && $box != "$form" ]] || fail "no error box appeared at the first Go"
+[[ $(xdotool getwindowpid "$box") == "$program" ]] || fail "the error box is not the program's own window"
+echo "ok: the first Go opened a second window, the error box"
+
+xdotool windowactivate --sync "$box"
+xdotool key Return
+status=$(exit_status_of "$program") || fail "the program did not end after its error box closed"
+[[ $status != 0 ]] || fail "the program ended with status 0 after an error"
+echo "ok: closing the error box ended the program with status $status"
