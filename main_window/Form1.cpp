@@ -4,12 +4,27 @@
 #include "digest/MD5.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <limits>
 
 namespace {
+
+// Raw pixels, so that showing the icon needs no image reader: looking one up
+// loads Qt's image format plugins, a few per cent of the start-up.
+QIcon loadWindowIcon()
+{
+    const QResource pixels(QStringLiteral(":/window-icon-64.rgba"));
+    constexpr int side = 64;
+    if (pixels.size() != side * side * 4)
+        return {};
+    const QImage image(pixels.data(), side, side, QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(image));
+}
 
 QLineEdit *makeTextBox(const QString &name, const QRect &geometry, QWidget *parent)
 {
@@ -34,7 +49,7 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/window-icon.png")));
+    setWindowIcon(loadWindowIcon());
     resize(312, 213);
 
     m_go->setObjectName(QStringLiteral("Command_Go"));
