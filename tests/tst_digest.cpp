@@ -1,6 +1,7 @@
 #include "digest/DigestLibrary.h"
 #include "digest/MD5.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,8 @@ class DigestTextTest : public QObject
 private slots:
     void shouldGiveMD5OfTheTextsBytes_data();
     void shouldGiveMD5OfTheTextsBytes();
+    void shouldDigestWhatTheConversionMakes_data();
+    void shouldDigestWhatTheConversionMakes();
     void shouldHandOverByteCountAndTerminatedBytes_data();
     void shouldHandOverByteCountAndTerminatedBytes();
     void shouldAlwaysGive32Characters_data();
@@ -81,6 +84,41 @@ void DigestTextTest::shouldGiveMD5OfTheTextsBytes()
     QFETCH(QString, digest);
 
     QCOMPARE(MD5::DigestText(text), digest);
+}
+
+void DigestTextTest::shouldDigestWhatTheConversionMakes_data()
+{
+    QTest::addColumn<QString>("text");
+
+    const QChar highSurrogate(char16_t(0xd83d));
+    const QChar lowSurrogate(char16_t(0xde00));
+    QTest::newRow("lone high surrogate") << QStringLiteral(u"a") + highSurrogate + QStringLiteral(u"b");
+    QTest::newRow("lone low surrogate") << QStringLiteral(u"a") + lowSurrogate + QStringLiteral(u"b");
+    QTest::newRow("surrogates reversed") << QString(lowSurrogate) + highSurrogate;
+    QTest::newRow("high surrogate at the end") << QStringLiteral(u"abc") + highSurrogate;
+    QTest::newRow("NUL characters") << QString(3, QChar(u'\0')) + QStringLiteral(u"x") + QChar(u'\0');
+    QTest::newRow("last code point") << QString::fromUcs4(U"\U0010FFFF");
+    QTest::newRow("noncharacter") << QString(QChar(char16_t(0xfffe)));
+
+    // ASCII runs are converted in blocks of 16 and 32 units: break them
+    // on and around every block edge.
+    const QString breakers[] = {QStringLiteral(u"é"), QStringLiteral(u"😀"), QString(highSurrogate),
+                                QString(lowSurrogate), QString(QChar(u'\x7f')) + QChar(u'\x80')};
+    for (const QString &breaker : breakers) {
+        for (int run : {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65}) {
+            const QString ascii = QString(QLatin1String("0123456789abcdef")).repeated(5).left(run);
+            QTest::addRow("%d ASCII then U+%04X", run, breaker.at(0).unicode())
+                << ascii + breaker + ascii + QStringLiteral(u"é");
+        }
+    }
+}
+
+void DigestTextTest::shouldDigestWhatTheConversionMakes()
+{
+    QFETCH(QString, text);
+
+    const QByteArray expected = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+    QCOMPARE(MD5::DigestText(text), QString::fromLatin1(expected));
 }
 
 void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes_data()
@@ -139,24 +177,43 @@ void DigestTextTest::shouldBindOnceForManyCalls()
 
 void DigestTextTest::shouldNameWhatCannotBeBound_data()
 {
-    QTest::addColumn<QString>("library");
+    // The file of the library's name: a copy of a stand-in, given bytes, or none.
+    QTest::addColumn<QString>("copyOf");
+    QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("named");
 
-    QTest::newRow("missing library") << standin("absent") << QStringList{standin("absent"), STANDIN_DIR};
-    QTest::newRow("missing entry point") << standin("noentry")
-                                         << QStringList{standin("noentry"), "MDStringFix", STANDIN_DIR};
+    const QString library = QStringLiteral("libbroken.so");
+    QTest::newRow("missing library") << QString() << QByteArray() << QStringList{library};
+    QTest::newRow("missing entry point") << standin("noentry") << QByteArray() << QStringList{library, "MDStringFix"};
+    QTest::newRow("empty file") << QString() << QByteArray("") << QStringList{library};
+    QTest::newRow("garbage bytes") << QString() << QByteArray("\x7f" "ELF but not really, just some text \xff\xfe")
+                                   << QStringList{library};
+    QTest::newRow("a text file") << QString() << QByteArray("INPUT(libc.so.6)\n") << QStringList{library};
 }
 
 void DigestTextTest::shouldNameWhatCannotBeBound()
 {
-    QFETCH(QString, library);
+    QFETCH(QString, copyOf);
+    QFETCH(QByteArray, contents);
     QFETCH(QStringList, named);
 
-    DigestLibrary binding(library, {QStringLiteral(STANDIN_DIR)});
+    QTemporaryDir folder;
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+    const QString path = folder.filePath(QStringLiteral("libbroken.so"));
+    if (!copyOf.isEmpty()) {
+        QVERIFY(QFile::copy(QStringLiteral(STANDIN_DIR "/") + copyOf, path));
+    } else if (!contents.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+
+    DigestLibrary binding(QStringLiteral("libbroken.so"), {folder.path()});
     const QString error = bindingError(binding);
     QVERIFY2(!error.isEmpty(), "binding did not fail");
     for (const QString &name : std::as_const(named))
         QVERIFY2(error.contains(name), qPrintable(error));
+    QVERIFY2(error.contains(folder.path()), qPrintable(error));
     QVERIFY(!binding.isBound());
 }
 

@@ -44,7 +44,8 @@ private slots:
     void shouldNotRunGoOnEnter();
     void shouldKeepInputAndReplaceOutput();
     void shouldKeepControlsInPlaceOnResize();
-    void shouldDigestPasteLongerThanLineEditDefault();
+    void shouldDigestBigPastesWhole_data();
+    void shouldDigestBigPastesWhole();
 
 private:
     std::unique_ptr<Form1> m_form;
@@ -228,9 +229,19 @@ void Form1Test::shouldKeepControlsInPlaceOnResize()
     }
 }
 
-void Form1Test::shouldDigestPasteLongerThanLineEditDefault()
+void Form1Test::shouldDigestBigPastesWhole_data()
 {
-    const QString text = QStringLiteral(u"Grüße, мир, 漢字 😀 ").repeated(4000);
+    QTest::addColumn<QString>("text");
+
+    const QString mixed = QStringLiteral(u"Grüße, мир, 漢字 😀 ");
+    QTest::newRow("past QLineEdit's default limit") << mixed.repeated(4000);
+    const QString ascii = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+    QTest::newRow("10 MiB, ASCII then mixed") << ascii.repeated(10 * 1024 * 1024 / ascii.size()) + mixed;
+}
+
+void Form1Test::shouldDigestBigPastesWhole()
+{
+    QFETCH(QString, text);
     QVERIFY(text.size() > 32767);
     QGuiApplication::clipboard()->setText(text);
 

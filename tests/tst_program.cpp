@@ -88,6 +88,8 @@ void ProgramTest::shouldDigestAndEndCleanly()
     const Run run = runProgram(program, workingFolder.path(), input);
 
     QVERIFY2(run.log.contains(QStringLiteral("driver: output=") + digest), qPrintable(run.log));
+    // Start-up touches neither the digest library nor what it links.
+    QVERIFY2(run.log.contains(QLatin1String("driver: window shown, mapped:\n")), qPrintable(run.log));
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 0);
 }
@@ -101,16 +103,23 @@ void ProgramTest::shouldInstallOnlyTheProgramInBin()
 
 void ProgramTest::shouldReportMissingLibraryAndEnd_data()
 {
+    // What lies beside the program under the library's name (none if null),
+    // and what is planted in the folder it is started from.
+    QTest::addColumn<QByteArray>("beside");
     QTest::addColumn<QStringList>("planted");
 
-    QTest::newRow("nothing in working folder") << QStringList();
+    QTest::newRow("no library") << QByteArray() << QStringList();
     // A library planted where the program was started from must never run.
     QTest::newRow("library planted in working folder")
-        << QStringList{DIGEST_LIBRARY_FILE_NAME, "ferrolk", "ferrolk.so", "ferrolk.dll"};
+        << QByteArray() << QStringList{DIGEST_LIBRARY_FILE_NAME, "ferrolk", "ferrolk.so", "ferrolk.dll"};
+    QTest::newRow("empty file as library") << QByteArray("") << QStringList();
+    QTest::newRow("garbage as library") << QByteArray("\x7f" "ELF\x02\x01\x01 and then nothing of the kind")
+                                        << QStringList();
 }
 
 void ProgramTest::shouldReportMissingLibraryAndEnd()
 {
+    QFETCH(QByteArray, beside);
     QFETCH(QStringList, planted);
 
     QLibrary systemWide(QStringLiteral(DIGEST_LIBRARY_FILE_NAME));
@@ -121,6 +130,11 @@ void ProgramTest::shouldReportMissingLibraryAndEnd()
     QVERIFY2(root.isValid(), qPrintable(root.errorString()));
     const QString program = copyProgramAlone(root);
     QVERIFY(!program.isEmpty());
+    if (!beside.isNull()) {
+        QFile library(QFileInfo(program).dir().filePath(QStringLiteral(DIGEST_LIBRARY_FILE_NAME)));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        QCOMPARE(library.write(beside), beside.size());
+    }
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("work")));
     const QDir workingFolder(root.filePath(QStringLiteral("work")));
     for (const QString &name : std::as_const(planted))
@@ -128,7 +142,7 @@ void ProgramTest::shouldReportMissingLibraryAndEnd()
 
     const Run run = runProgram(program, workingFolder.path(), QStringLiteral("abc"));
 
-    QVERIFY2(run.log.contains(QLatin1String("driver: window shown")), qPrintable(run.log));
+    QVERIFY2(run.log.contains(QLatin1String("driver: window shown, mapped:\n")), qPrintable(run.log));
     QVERIFY2(run.log.contains(QLatin1String("driver: box icon=critical text=")), qPrintable(run.log));
     QVERIFY2(run.log.contains(QStringLiteral("\"" DIGEST_LIBRARY_FILE_NAME "\"")), qPrintable(run.log));
     QVERIFY2(!run.log.contains(QLatin1String("stand-in library loaded")), qPrintable(run.log));

@@ -1,8 +1,10 @@
 // Preloaded into the real program by the tests (LD_PRELOAD). Once the window
-// shows, it types DRIVER_TEXT into the input box, presses Alt+G and reports on
-// stderr what the program showed: the output box, or an error box it closes.
+// shows, it reports which digest libraries are mapped, types DRIVER_TEXT into
+// the input box, presses Alt+G and reports on stderr what the program showed:
+// the output box, or an error box it closes.
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -37,7 +39,11 @@ void drive()
         QTimer::singleShot(10, qApp, &drive);
         return;
     }
-    report(QStringLiteral("window shown"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    report(QStringLiteral("window shown, mapped:%1%2")
+               .arg(mapped.contains("libferrolk") ? QStringLiteral(" libferrolk") : QString(),
+                    mapped.contains("libcrypto") ? QStringLiteral(" libcrypto") : QString()));
 
     auto *input = form->findChild<QLineEdit *>(QStringLiteral("Text_Input"));
     auto *output = form->findChild<QLineEdit *>(QStringLiteral("Text_Output"));

@@ -41,16 +41,16 @@ copied_text() {
     printf '%s' "$text"
 }
 
-# Waits up to 20 s for process $1 to end and prints its exit status.
-exit_status_of() {
-    for _ in $(seq 200); do
+# Waits up to 30 s for process $1 to end and sets status to its exit status.
+# (Not in a $(...) subshell, which cannot wait for this shell's children.)
+wait_for_exit() {
+    for _ in $(seq 300); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$1" 2>/dev/null && return 1
-    local status=0
+    status=0
     wait "$1" || status=$?
-    echo "$status"
 }
 
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -96,7 +96,7 @@ if [[ -n $screenshot ]]; then
 fi
 
 xdotool windowactivate --sync "$form" key alt+F4
-status=$(exit_status_of "$program") || fail "the program did not end when its window closed"
+wait_for_exit "$program" || fail "the program did not end when its window closed"
 [[ $status == 0 ]] || fail "closing the window ended the program with status $status"
 echo "ok: closing the window ended the program with status 0"
 
@@ -118,6 +118,6 @@ echo "ok: the first Go opened a second window, the error box"
 
 xdotool windowactivate --sync "$box"
 xdotool key Return
-status=$(exit_status_of "$program") || fail "the program did not end after its error box closed"
+wait_for_exit "$program" || fail "the program did not end after its error box closed"
 [[ $status != 0 ]] || fail "the program ended with status 0 after an error"
 echo "ok: closing the error box ended the program with status $status"
