@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Times md5digest against bare_window (the same three controls, no digest)
+# from launch to the window shown, and from launch through a paste of 1 MiB
+# and 10 MiB, Go and the result shown; with the peak memory of each. Runs
+# offscreen and on Xvfb, and prints every figure as a ratio to bare_window's.
+# Wall times on a shared machine swing by a third from run to run, so the
+# offscreen cases are also counted in instructions (callgrind), which do not.
+#   bench/window_bench.sh [BUILD_DIR]
+#   RUNS=N start-up runs (30), PASTE_RUNS=N runs of the 1 MiB paste (15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps bench
+
+build=$(realpath "${1:-build}")
+driver=$build/bench/libbench_driver.so
+program=$build/bin/md5digest
+bare=$build/bench/bare_window
+runs=${RUNS:-30}
+paste_runs=${PASTE_RUNS:-15}
+work=$(mktemp -d)
+xvfb=
+trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+
+for file in "$driver" "$program" "$bare"; do
+    [[ -e $file ]] || { echo "window_bench: $file is missing; build first" >&2; exit 1; }
+done
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+xvfb_display=":$(head -n 1 "$work/display")"
+
+# run PLATFORM PASTE_BYTES PROGRAM: one launch, driven by the preloaded driver.
+run() {
+    env DISPLAY="$xvfb_display" QT_QPA_PLATFORM="$1" BENCH_PASTE_BYTES="$2" LD_PRELOAD="$driver" "$3" 2>/dev/null
+}
+
+# median of the numbers on standard input
+median() {
+    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# compare LABEL PLATFORM PASTE_BYTES RUNS
+compare() {
+    local label=$1 platform=$2 bytes=$3 count=$4
+    export -f run
+    export driver xvfb_display
+    hyperfine --shell=bash --style=none --warmup 2 --runs "$count" --export-csv "$work/times.csv" \
+        -n md5digest "run $platform $bytes $program" -n bare "run $platform $bytes $bare" >/dev/null
+    # CSV columns: command,mean,stddev,median,...
+    local ours theirs
+    ours=$(awk -F, '$1 == "md5digest" { print $4 }' "$work/times.csv")
+    theirs=$(awk -F, '$1 == "bare" { print $4 }' "$work/times.csv")
+
+    local memory_ours memory_theirs
+    memory_ours=$(for _ in $(seq 5); do /usr/bin/time -f %M bash -c "run $platform $bytes $program" 2>&1 >/dev/null | tail -n 1; done | median)
+    memory_theirs=$(for _ in $(seq 5); do /usr/bin/time -f %M bash -c "run $platform $bytes $bare" 2>&1 >/dev/null | tail -n 1; done | median)
+
+    awk -v label="$label" -v platform="$platform" -v ours="$ours" -v theirs="$theirs" \
+        -v mo="$memory_ours" -v mt="$memory_theirs" 'BEGIN {
+        printf "%-22s %-10s time %7.1f ms / %7.1f ms = %5.3fx   peak memory %7.1f MiB / %7.1f MiB = %5.3fx (%+.1f MiB)\n",
+            label, platform, ours * 1000, theirs * 1000, ours / theirs, mo / 1024, mt / 1024, mo / mt, (mo - mt) / 1024 }'
+}
+
+# instructions LABEL PASTE_BYTES: both programs once each, offscreen, under callgrind.
+instructions() {
+    local label=$1 bytes=$2 ours theirs
+    ours=$(run_counted "$bytes" "$program")
+    theirs=$(run_counted "$bytes" "$bare")
+    awk -v label="$label" -v ours="$ours" -v theirs="$theirs" 'BEGIN {
+        printf "%-22s %-10s instructions %6.1f M / %6.1f M = %5.3fx\n", label, "offscreen", ours / 1e6, theirs / 1e6, ours / theirs }'
+}
+
+run_counted() {
+    env QT_QPA_PLATFORM=offscreen BENCH_PASTE_BYTES="$1" LD_PRELOAD="$driver" \
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
+echo "md5digest against bare_window, medians, on $(nproc) cores of $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+for platform in offscreen xcb; do
+    env DISPLAY="$xvfb_display" QT_QPA_PLATFORM=$platform BENCH_REPORT_LIBRARIES=1 LD_PRELOAD="$driver" "$program" 2>/dev/null |
+        sed "s/^/$platform: /"
+done
+for platform in offscreen xcb; do
+    compare "start-up" $platform 0 "$runs"
+    compare "paste 1 MiB and Go" $platform 1048576 "$paste_runs"
+    compare "paste 10 MiB and Go" $platform 10485760 3
+done
+instructions "start-up" 0
+instructions "paste 1 MiB and Go" 1048576
