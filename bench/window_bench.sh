@@ -3,8 +3,9 @@
 # from launch to the window shown, and from launch through a paste of 1 MiB
 # and 10 MiB, Go and the result shown; with the peak memory of each. Runs
 # offscreen and on Xvfb, and prints every figure as a ratio to bare_window's.
-# Wall times on a shared machine swing by a third from run to run, so the
-# offscreen cases are also counted in instructions (callgrind), which do not.
+# The two programs run in turns; wall times on a shared machine still swing
+# by a third from run to run, so the offscreen cases are also counted in
+# instructions (callgrind), which do not.
 #   bench/window_bench.sh [BUILD_DIR]
 #   RUNS=N start-up runs (30), PASTE_RUNS=N runs of the 1 MiB paste (15)
 set -euo pipefail
@@ -30,36 +31,47 @@ xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 xvfb_display=":$(head -n 1 "$work/display")"
 
-# run PLATFORM PASTE_BYTES PROGRAM: one launch, driven by the preloaded driver.
-run() {
-    env DISPLAY="$xvfb_display" QT_QPA_PLATFORM="$1" BENCH_PASTE_BYTES="$2" LD_PRELOAD="$driver" "$3" 2>/dev/null
-}
-
 # median of the numbers on standard input
 median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# compare LABEL PLATFORM PASTE_BYTES RUNS
+# measure PLATFORM PASTE_BYTES PROGRAM: one launch; appends its wall time in
+# ms and its peak memory in KiB to the files named by the program.
+measure() {
+    local start end name
+    name=$(basename "$3")
+    start=$(date +%s%N)
+    /usr/bin/time -f %M -o "$work/$name.kib" env DISPLAY="$xvfb_display" QT_QPA_PLATFORM="$1" \
+        BENCH_PASTE_BYTES="$2" LD_PRELOAD="$driver" "$3" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000)) | awk '{ print $1 / 1000 }' >>"$work/$name.ms"
+    tail -n 1 "$work/$name.kib" >>"$work/$name.peak"
+}
+
+# compare LABEL PLATFORM PASTE_BYTES RUNS: the two programs in turns, so that
+# the machine's drift falls on both alike; a warm-up launch of each first.
 compare() {
-    local label=$1 platform=$2 bytes=$3 count=$4
-    export -f run
-    export driver xvfb_display
-    hyperfine --shell=bash --style=none --warmup 2 --runs "$count" --export-csv "$work/times.csv" \
-        -n md5digest "run $platform $bytes $program" -n bare "run $platform $bytes $bare" >/dev/null
-    # CSV columns: command,mean,stddev,median,...
-    local ours theirs
-    ours=$(awk -F, '$1 == "md5digest" { print $4 }' "$work/times.csv")
-    theirs=$(awk -F, '$1 == "bare" { print $4 }' "$work/times.csv")
-
-    local memory_ours memory_theirs
-    memory_ours=$(for _ in $(seq 5); do /usr/bin/time -f %M bash -c "run $platform $bytes $program" 2>&1 >/dev/null | tail -n 1; done | median)
-    memory_theirs=$(for _ in $(seq 5); do /usr/bin/time -f %M bash -c "run $platform $bytes $bare" 2>&1 >/dev/null | tail -n 1; done | median)
-
-    awk -v label="$label" -v platform="$platform" -v ours="$ours" -v theirs="$theirs" \
-        -v mo="$memory_ours" -v mt="$memory_theirs" 'BEGIN {
-        printf "%-22s %-10s time %7.1f ms / %7.1f ms = %5.3fx   peak memory %7.1f MiB / %7.1f MiB = %5.3fx (%+.1f MiB)\n",
-            label, platform, ours * 1000, theirs * 1000, ours / theirs, mo / 1024, mt / 1024, mo / mt, (mo - mt) / 1024 }'
+    local label=$1 platform=$2 bytes=$3 count=$4 ours theirs
+    ours=$(basename "$program")
+    theirs=$(basename "$bare")
+    measure "$platform" "$bytes" "$program"
+    measure "$platform" "$bytes" "$bare"
+    rm -f "$work"/*.ms "$work"/*.peak
+    for i in $(seq "$count"); do
+        if ((i % 2)); then
+            measure "$platform" "$bytes" "$program"
+            measure "$platform" "$bytes" "$bare"
+        else
+            measure "$platform" "$bytes" "$bare"
+            measure "$platform" "$bytes" "$program"
+        fi
+    done
+    awk -v label="$label" -v platform="$platform" \
+        -v to="$(median <"$work/$ours.ms")" -v tt="$(median <"$work/$theirs.ms")" \
+        -v mo="$(median <"$work/$ours.peak")" -v mt="$(median <"$work/$theirs.peak")" 'BEGIN {
+        printf "%-22s %-10s time %7.1f ms / %7.1f ms = %5.3fx   peak memory %6.1f MiB / %6.1f MiB = %5.3fx (%+.1f MiB)\n",
+            label, platform, to, tt, to / tt, mo / 1024, mt / 1024, mo / mt, (mo - mt) / 1024 }'
 }
 
 # instructions LABEL PASTE_BYTES: both programs once each, offscreen, under callgrind.
@@ -85,7 +97,7 @@ done
 for platform in offscreen xcb; do
     compare "start-up" $platform 0 "$runs"
     compare "paste 1 MiB and Go" $platform 1048576 "$paste_runs"
-    compare "paste 10 MiB and Go" $platform 10485760 3
+    compare "paste 10 MiB and Go" $platform 10485760 4
 done
 instructions "start-up" 0
 instructions "paste 1 MiB and Go" 1048576

@@ -41,6 +41,16 @@ copied_text() {
     printf '%s' "$text"
 }
 
+# Starts program $1, logging to $2, and waits for its window: sets program
+# to its process and form to its window, both empty if it did not show.
+start_program() {
+    "$1" >"$2" 2>&1 &
+    program=$!
+    pids+=("$program")
+    form=$(window_named Form1)
+    [[ -z $form ]] || xdotool windowactivate --sync "$form"
+}
+
 # Waits up to 30 s for process $1 to end and sets status to its exit status.
 # (Not in a $(...) subshell, which cannot wait for this shell's children.)
 wait_for_exit() {
@@ -70,12 +80,8 @@ wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 text='The quick brown fox, 42'
 expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
 
-"$prefix/bin/md5digest" >"$work/program.log" 2>&1 &
-program=$!
-pids+=("$program")
-form=$(window_named Form1)
+start_program "$prefix/bin/md5digest" "$work/program.log"
 [[ -n $form ]] || fail "the window did not appear"
-xdotool windowactivate --sync "$form"
 xdotool mousemove --window "$form" 150 49 click 1
 xdotool type --delay 20 "$text"
 xdotool key alt+g
@@ -104,12 +110,8 @@ echo "ok: closing the window ended the program with status 0"
 cp -a "$prefix" "$work/broken"
 find "$work/broken" -name 'libferrolk.so*' -delete
 
-"$work/broken/bin/md5digest" >"$work/broken.log" 2>&1 &
-program=$!
-pids+=("$program")
-form=$(window_named Form1)
+start_program "$work/broken/bin/md5digest" "$work/broken.log"
 [[ -n $form ]] || fail "the window did not appear without its library"
-xdotool windowactivate --sync "$form"
 xdotool key alt+g
 box=$(window_named 'Run-time error')
 [[ -n $box && $box != "$form" ]] || fail "no error box appeared at the first Go"
