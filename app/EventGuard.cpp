@@ -24,7 +24,9 @@ void run(QWidget *parent, const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &error) {
-        reportAndEnd(parent, QString::fromLocal8Bit(error.what()));
+        // Our own errors carry UTF-8 (QString::toStdString()), and the standard
+        // library's are ASCII.
+        reportAndEnd(parent, QString::fromUtf8(error.what()));
     } catch (...) {
         reportAndEnd(parent, QCoreApplication::translate("EventGuard", "An unknown error occurred."));
     }

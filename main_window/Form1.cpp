@@ -5,10 +5,10 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
-#include <QResource>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 
 #include <limits>
 
