@@ -2,12 +2,10 @@
 // window is first exposed it quits, or, with BENCH_PASTE_BYTES set, pastes
 // that many bytes of ASCII text into the input box, clicks Go and quits once
 // the output box shows a result. (A click, not Alt+G: without a window
-// manager the window is never active, and the access key animates the click.) With BENCH_REPORT_LIBRARIES set it
-// prints which digest libraries were mapped when the window showed.
+// manager the window is never active, and the access key animates the click.)
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,15 +23,6 @@ QWidget *form()
         if (window->objectName() == QLatin1String("Form1"))
             return window;
     return nullptr;
-}
-
-void reportLibraries()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-    std::printf("mapped at show: libferrolk=%s libcrypto=%s\n", mapped.contains("libferrolk") ? "yes" : "no",
-                mapped.contains("libcrypto") ? "yes" : "no");
-    std::fflush(stdout);
 }
 
 void pasteAndGo(qsizetype bytes)
@@ -72,8 +61,6 @@ public:
         if (!m_done && event->type() == QEvent::Expose && window != nullptr && window->isExposed()
             && form() != nullptr) {
             m_done = true;
-            if (qEnvironmentVariableIsSet("BENCH_REPORT_LIBRARIES"))
-                reportLibraries();
             const qsizetype bytes = qEnvironmentVariableIntValue("BENCH_PASTE_BYTES");
             QMetaObject::invokeMethod(
                 qApp, [bytes] { bytes > 0 ? pasteAndGo(bytes) : QCoreApplication::quit(); }, Qt::QueuedConnection);

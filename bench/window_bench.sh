@@ -91,10 +91,6 @@ run_counted() {
 
 echo "md5digest against bare_window, medians, on $(nproc) cores of $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 for platform in offscreen xcb; do
-    env DISPLAY="$xvfb_display" QT_QPA_PLATFORM=$platform BENCH_REPORT_LIBRARIES=1 LD_PRELOAD="$driver" "$program" 2>/dev/null |
-        sed "s/^/$platform: /"
-done
-for platform in offscreen xcb; do
     compare "start-up" $platform 0 "$runs"
     compare "paste 1 MiB and Go" $platform 1048576 "$paste_runs"
     compare "paste 10 MiB and Go" $platform 10485760 4
