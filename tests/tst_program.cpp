@@ -74,7 +74,9 @@ void ProgramTest::shouldDigestAndEndCleanly_data()
     QTest::newRow("installed") << INSTALLED_PROGRAM_PATH << "abc" << "900150983cd24fb0d6963f7d28e17f72";
     QTest::newRow("installed, non-ASCII") << INSTALLED_PROGRAM_PATH << QStringLiteral(u"Grüße")
                                           << "49c5f675b49037b6044b803ac9d1a6d7";
-    QTest::newRow("unpacked package") << UNPACKED_PROGRAM_PATH << "abc" << "900150983cd24fb0d6963f7d28e17f72";
+    // Set where the package has been built and unpacked.
+    if (const QString packaged = qEnvironmentVariable("PACKAGED_PROGRAM"); !packaged.isEmpty())
+        QTest::newRow("unpacked package") << packaged << "abc" << "900150983cd24fb0d6963f7d28e17f72";
 }
 
 void ProgramTest::shouldDigestAndEndCleanly()

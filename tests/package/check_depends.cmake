@@ -1,5 +1,6 @@
-# Fails unless the package's Depends names each of PACKAGES.
-execute_process(COMMAND dpkg-deb --field "${DEB}" Depends
+# Fails unless the Depends of the package md5digest_*.deb in DIR names each of PACKAGES.
+file(GLOB deb "${DIR}/md5digest_*.deb")
+execute_process(COMMAND dpkg-deb --field "${deb}" Depends
     OUTPUT_VARIABLE depends
     COMMAND_ERROR_IS_FATAL ANY)
 foreach(package IN LISTS PACKAGES)

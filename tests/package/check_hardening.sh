@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs hardening-check on every ELF file under ROOT (an unpacked package) and
+# fails if any lacks PIE, stack protection, RELRO, BIND_NOW or, where its libc
+# calls allow it, fortified functions. Debian 12's build flags do not turn on
+# control-flow protection, so that is reported but not required.
+#   check_hardening.sh ROOT
+set -euo pipefail
+count=0
+status=0
+while IFS= read -r -d '' file; do
+    [[ $(head -c 4 "$file" | od -An -c | tr -d ' ') == '177ELF' ]] || continue
+    count=$((count + 1))
+    hardening-check --nocfprotection "$file" || status=1
+done < <(find "$1" -type f -print0)
+((count > 0)) || { echo "FAIL: no ELF file under $1" >&2; exit 1; }
+exit $status
