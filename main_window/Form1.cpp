@@ -2,7 +2,10 @@
 
 #include "app/EventGuard.h"
 #include "digest/MD5.h"
+#include "main_window/FittingFont.h"
+#include "main_window/Form1Accessible.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -26,10 +29,13 @@ QIcon loadWindowIcon()
     return QIcon(QPixmap::fromImage(image));
 }
 
-QLineEdit *makeTextBox(const QString &name, const QRect &geometry, QWidget *parent)
+QLineEdit *makeTextBox(const QString &name, const QRect &geometry, const QString &accessibleName,
+                       const QString &accessibleDescription, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setAccessibleDescription(accessibleDescription);
     box->setGeometry(geometry);
     // QLineEdit cuts text at 32767 characters by default, which would digest
     // a cut paste.
@@ -43,10 +49,13 @@ QLineEdit *makeTextBox(const QString &name, const QRect &geometry, QWidget *pare
 // and resizing the window moves no control.
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
-    , m_input(makeTextBox(QStringLiteral("Text_Input"), QRect(24, 40, 265, 19), this))
-    , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), this))
+    , m_input(makeTextBox(QStringLiteral("Text_Input"), QRect(24, 40, 265, 19), tr("Text"),
+                          tr("The text to digest"), this))
+    , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), tr("MD5 digest"),
+                           tr("The MD5 digest of the text, as 32 hexadecimal digits"), this))
     , m_go(new QPushButton(tr("&Go"), this))
 {
+    Form1Accessible::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(loadWindowIcon());
@@ -56,6 +65,8 @@ Form1::Form1(QWidget *parent)
     m_go->setGeometry(94, 128, 109, 29);
     m_go->setAutoDefault(false);
     m_go->setDefault(false);
+    m_go->setAccessibleDescription(tr("Shows the MD5 digest of the text"));
+    fitFonts();
 
     setTabOrder(m_go, m_input);
     setTabOrder(m_input, m_output);
@@ -64,7 +75,35 @@ Form1::Form1(QWidget *parent)
     connect(m_go, &QPushButton::clicked, this, [this] { EventGuard::run(this, [this] { go(); }); });
 }
 
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitFonts();
+    QWidget::changeEvent(event);
+}
+
 void Form1::go()
 {
     m_output->setText(MD5::DigestText(m_input->text()));
+    // Wherever the box is too narrow, the reading starts where a digest starts.
+    m_output->setCursorPosition(0);
+    // Wherever the box is too narrow, the reading starts where a digest starts.
+}
+
+// The desktop's font where it fits, else the largest size of it that does;
+// both boxes alike.
+void Form1::fitFonts()
+{
+    for (QWidget *control : {static_cast<QWidget *>(m_input), static_cast<QWidget *>(m_output),
+                             static_cast<QWidget *>(m_go)})
+        control->setFont(QFont());
+
+    const QFont boxFont = FittingFont::forDigest(m_output, m_output->font());
+    if (boxFont != m_output->font()) {
+        m_input->setFont(boxFont);
+        m_output->setFont(boxFont);
+    }
+    const QFont captionFont = FittingFont::forCaption(m_go, m_go->font());
+    if (captionFont != m_go->font())
+        m_go->setFont(captionFont);
 }

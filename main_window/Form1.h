@@ -12,8 +12,12 @@ class Form1 : public QWidget
 public:
     explicit Form1(QWidget *parent = nullptr);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void go();
+    void fitFonts();
 
     QLineEdit *m_input;
     QLineEdit *m_output;

@@ -1,11 +1,16 @@
 #include "main_window/Form1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -28,6 +33,7 @@ class Form1Test : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -46,13 +52,24 @@ private slots:
     void shouldKeepControlsInPlaceOnResize();
     void shouldDigestBigPastesWhole_data();
     void shouldDigestBigPastesWhole();
+    void shouldKeepQtsDefaultFont();
+    void shouldShowWholeDigestInDesktopFont_data();
+    void shouldShowWholeDigestInDesktopFont();
+    void shouldShowDigestFromItsFirstDigit();
+    void shouldTellScreenReadersWhatEachControlIs();
 
 private:
+    QFont m_defaultFont;
     std::unique_ptr<Form1> m_form;
     QLineEdit *m_input = nullptr;
     QLineEdit *m_output = nullptr;
     QPushButton *m_go = nullptr;
 };
+
+void Form1Test::initTestCase()
+{
+    m_defaultFont = QApplication::font();
+}
 
 void Form1Test::init()
 {
@@ -71,6 +88,7 @@ void Form1Test::init()
 void Form1Test::cleanup()
 {
     m_form.reset();
+    QApplication::setFont(m_defaultFont);
 }
 
 void Form1Test::shouldLoadDigestLibraryOnlyAtFirstGo()
@@ -252,6 +270,130 @@ void Form1Test::shouldDigestBigPastesWhole()
     m_go->click();
     const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
     QCOMPARE(m_output->text(), QString::fromLatin1(digest));
+}
+
+void Form1Test::shouldKeepQtsDefaultFont()
+{
+    for (QWidget *control : {static_cast<QWidget *>(m_input), static_cast<QWidget *>(m_output),
+                             static_cast<QWidget *>(m_go)}) {
+        QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
+        QCOMPARE(control->font(), QApplication::font(control));
+    }
+}
+
+void Form1Test::shouldShowWholeDigestInDesktopFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("boxesKeepIt");
+    QTest::addColumn<bool>("goKeepsIt");
+
+    // What desktops set: Qt's GNOME theme on Debian's default font, KDE, GTK.
+    QTest::newRow("DejaVu Sans 9") << "DejaVu Sans" << 9 << true << true;
+    QTest::newRow("DejaVu Sans 10") << "DejaVu Sans" << 10 << false << true;
+    QTest::newRow("DejaVu Sans 11") << "DejaVu Sans" << 11 << false << true;
+    QTest::newRow("Noto Sans 10") << "Noto Sans" << 10 << false << true;
+    QTest::newRow("Noto Sans 11") << "Noto Sans" << 11 << false << true;
+    QTest::newRow("Cantarell 11") << "Cantarell" << 11 << false << true;
+    QTest::newRow("DejaVu Sans 20") << "DejaVu Sans" << 20 << false << false;
+}
+
+void Form1Test::shouldShowWholeDigestInDesktopFont()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(bool, boxesKeepIt);
+    QFETCH(bool, goKeepsIt);
+    const QFont desktopFont(family, pointSize);
+    QVERIFY2(QFontInfo(desktopFont).family() == family, qPrintable(family + QLatin1String(" is not installed")));
+    const QRect inputGeometry = m_input->geometry();
+    const QRect outputGeometry = m_output->geometry();
+    const QRect goGeometry = m_go->geometry();
+
+    QApplication::setFont(desktopFont);
+    // Qt posts the change to the windows.
+    QTRY_COMPARE(m_form->font().family(), family);
+
+    QCOMPARE(m_input->geometry(), inputGeometry);
+    QCOMPARE(m_output->geometry(), outputGeometry);
+    QCOMPARE(m_go->geometry(), goGeometry);
+    QCOMPARE(m_output->font().family(), family);
+    QCOMPARE(m_input->font(), m_output->font());
+    QCOMPARE(m_output->font() == desktopFont, boxesKeepIt);
+    QCOMPARE(m_go->font() == desktopFont, goKeepsIt);
+    QVERIFY(m_output->font().pointSizeF() <= pointSize);
+
+    QChar widest = u'0';
+    const QFontMetricsF metrics(m_output->font());
+    for (const QChar digit : QStringLiteral("0123456789abcdef")) {
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    }
+    const QString widestDigest(32, widest);
+    const int frame = m_output->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_output);
+    const QRect inside = m_output->rect().adjusted(frame, frame, -frame, -frame);
+
+    // With the cursor at the end, a text wider than the box scrolls its
+    // beginning out of sight; the start stays put only if the whole text shows.
+    m_output->setText(widestDigest);
+    m_output->setCursorPosition(0);
+    m_output->grab();
+    const QRect start = m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    m_output->end(false);
+    m_output->grab();
+    const int endX = m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    m_output->setCursorPosition(0);
+    QCOMPARE(m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect(), start);
+    QVERIFY2(endX <= inside.right(), qPrintable(QStringLiteral("the digest ends at x = %1").arg(endX)));
+    QVERIFY2(QFontMetrics(m_output->font()).height() <= inside.height(),
+             qPrintable(QStringLiteral("a line is %1 px high").arg(QFontMetrics(m_output->font()).height())));
+
+    const QSize caption = QFontMetrics(m_go->font()).size(Qt::TextShowMnemonic, m_go->text());
+    QVERIFY(m_go->rect().adjusted(frame, frame, -frame, -frame).contains(QRect(QPoint(), caption).translated(frame, frame)));
+
+    qInfo("%s %d pt: 32 x \"%c\" takes %.1f px in the box's %d px inside; boxes %.1f pt, Go %.1f pt",
+          qPrintable(family), pointSize, widest.toLatin1(),
+          QFontMetricsF(desktopFont, m_output).horizontalAdvance(widestDigest), inside.width(),
+          m_output->font().pointSizeF(), m_go->font().pointSizeF());
+}
+
+void Form1Test::shouldShowDigestFromItsFirstDigit()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTRY_COMPARE(m_form->font().family(), QStringLiteral("DejaVu Sans"));
+    m_input->setText(QStringLiteral("abc"));
+    m_output->setFocus();
+    m_go->click();
+
+    QCOMPARE(m_output->text(), abcDigest);
+    QCOMPARE(m_output->cursorPosition(), 0);
+}
+
+void Form1Test::shouldTellScreenReadersWhatEachControlIs()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+
+    QAccessibleInterface *input = QAccessible::queryAccessibleInterface(m_input);
+    QAccessibleInterface *output = QAccessible::queryAccessibleInterface(m_output);
+    QAccessibleInterface *go = QAccessible::queryAccessibleInterface(m_go);
+    QVERIFY(input && output && go);
+    QCOMPARE(input->role(), QAccessible::EditableText);
+    QCOMPARE(output->role(), QAccessible::EditableText);
+    QVERIFY(!input->text(QAccessible::Name).isEmpty());
+    QVERIFY(!output->text(QAccessible::Name).isEmpty());
+    QVERIFY(input->text(QAccessible::Name) != output->text(QAccessible::Name));
+    for (QAccessibleInterface *control : {input, output, go})
+        QVERIFY(!control->text(QAccessible::Description).isEmpty());
+
+    QCOMPARE(go->role(), QAccessible::Button);
+    QCOMPARE(go->text(QAccessible::Name), QStringLiteral("Go"));
+    QAccessibleActionInterface *actions = go->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{QStringLiteral("Alt+G")});
 }
 
 QTEST_MAIN(Form1Test)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Drives an installed md5digest on a real X server (Xvfb, with a window
 # manager) through real input events, and reads what it shows back through
-# the clipboard.
-#   real_display_test.sh PREFIX [SCREENSHOT.png]
+# the clipboard and from the window's picture.
+#   real_display_test.sh PREFIX [SCREENSHOTS_DIR]
+# With SCREENSHOTS_DIR, writes window.png (as the README shows it) and
+# gnome-dejavu.png (the digest on GNOME's settings with DejaVu Sans) there.
 set -euo pipefail
 
 prefix=$(realpath "$1")
-screenshot=${2:-}
+shots=${2:-}
 work=$(mktemp -d)
 pids=()
 
@@ -41,10 +43,13 @@ copied_text() {
     printf '%s' "$text"
 }
 
-# Starts program $1, logging to $2, and waits for its window: sets program
+# Starts COMMAND..., logging to LOG, and waits for its window: sets program
 # to its process and form to its window, both empty if it did not show.
+#   start_program LOG COMMAND...
 start_program() {
-    "$1" >"$2" 2>&1 &
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 &
     program=$!
     pids+=("$program")
     form=$(window_named Form1)
@@ -80,7 +85,7 @@ wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 text='The quick brown fox, 42'
 expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
 
-start_program "$prefix/bin/md5digest" "$work/program.log"
+start_program "$work/program.log" "$prefix/bin/md5digest"
 [[ -n $form ]] || fail "the window did not appear"
 xdotool mousemove --window "$form" 150 49 click 1
 xdotool type --delay 20 "$text"
@@ -93,12 +98,11 @@ typed=$(copied_text)
 [[ $typed == "$text" ]] || fail "the input box holds '$typed', not '$text'"
 echo "ok: Alt+G showed $shown for '$text'"
 
-# For the README (needs ImageMagick's import): the selection cleared, the
-# pointer off the controls.
-if [[ -n $screenshot ]]; then
+# For the README: the selection cleared, the pointer off the controls.
+if [[ -n $shots ]]; then
     xdotool mousemove --window "$form" 286 49 click 1 mousemove --window "$form" 300 200
     sleep 0.3
-    import -window "$form" "$screenshot"
+    import -window "$form" "$shots/window.png"
 fi
 
 xdotool windowactivate --sync "$form" key alt+F4
@@ -106,11 +110,61 @@ wait_for_exit "$program" || fail "the program did not end when its window closed
 [[ $status == 0 ]] || fail "closing the window ended the program with status $status"
 echo "ok: closing the window ended the program with status 0"
 
+# The output box as the window shows it (the box's place in the window).
+output_picture() {
+    sleep 0.5
+    import -window "$form" -crop 265x19+24+62 +repage "$1"
+}
+
+# Desktop settings under which the desktop's font is too big for the boxes:
+# the whole digest must show after Go. A digest wider than its box shows
+# another part of it with the cursor at its start than at its end; the
+# picture stays the same only if all of it shows.
+#   whole_digest_shows LABEL [VARIABLE=VALUE ...]
+whole_digest_shows() {
+    local label=$1 text='The quick brown fox, 42' expected pixels
+    shift
+    expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
+    start_program "$work/$label.log" env "$@" "$prefix/bin/md5digest"
+    [[ -n $form ]] || fail "the window did not appear on $label"
+    output_picture "$work/$label-empty.png"
+    xdotool mousemove --window "$form" 150 49 click 1
+    xdotool type --delay 20 "$text"
+    xdotool key alt+g
+    output_picture "$work/$label-after-go.png"
+    [[ -z $shots ]] || import -window "$form" "$shots/$label.png"
+    for key in Home End; do
+        xdotool mousemove --window "$form" 150 71 click 1 key "$key" Tab
+        output_picture "$work/$label-after-$key.png"
+    done
+    xdotool mousemove --window "$form" 150 71 click 1
+    [[ $(copied_text) == "$expected" ]] || fail "on $label, Go did not show the digest $expected"
+
+    compare -metric AE "$work/$label-empty.png" "$work/$label-after-go.png" null: 2>/dev/null &&
+        fail "on $label, the output box looks empty after Go"
+    for key in Home End; do
+        pixels=$(compare -metric AE "$work/$label-after-go.png" "$work/$label-after-$key.png" null: 2>&1 || true)
+        [[ $pixels == 0 ]] ||
+            fail "on $label, the output box shows another part of the digest with its cursor at the $key ($pixels pixels differ): the digest is wider than the box"
+    done
+    echo "ok: on $label the whole digest shows after Go"
+    xdotool windowactivate --sync "$form" key alt+F4
+    wait_for_exit "$program" || fail "the program did not end on $label"
+}
+
+# Qt's GTK theme, as on GNOME, with DejaVu Sans 10 (GTK's default size), and
+# KDE's own settings with Noto Sans 11.
+mkdir -p "$work/gnome/gtk-3.0" "$work/kde"
+printf '[Settings]\ngtk-font-name=DejaVu Sans 10\n' >"$work/gnome/gtk-3.0/settings.ini"
+printf '[General]\nfont=Noto Sans,11,-1,5,50,0,0,0,0,0\n' >"$work/kde/kdeglobals"
+whole_digest_shows gnome-dejavu XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$work/gnome"
+whole_digest_shows kde-noto XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$work/kde"
+
 # The same install without its digest library: an error box at the first Go.
 cp -a "$prefix" "$work/broken"
 find "$work/broken" -name 'libferrolk.so*' -delete
 
-start_program "$work/broken/bin/md5digest" "$work/broken.log"
+start_program "$work/broken.log" "$work/broken/bin/md5digest"
 [[ -n $form ]] || fail "the window did not appear without its library"
 xdotool key alt+g
 box=$(window_named 'Run-time error')

@@ -1,0 +1,100 @@
+"""What a screen reader gets from md5digest over AT-SPI, and the whole job done
+through AT-SPI alone: set the input text, press Go, read the output.
+
+    screen_reader.py    (on a session bus whose accessibility is on, with the
+                         program already started)
+Needs Debian's python3-pyatspi, so runs under /usr/bin/python3.
+"""
+
+import hashlib
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def find_window(timeout=30):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None or app.name != "md5digest":
+                continue
+            for window in app:
+                if window is not None and window.name == "Form1":
+                    return window
+        time.sleep(0.2)
+    fail("no application md5digest with a window Form1 on the accessibility bus")
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def wait_for(condition, what, timeout=20):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    fail(f"timed out waiting for {what}")
+
+
+window = find_window()
+role = window.getRole()
+if role != pyatspi.ROLE_FRAME:
+    fail(f"the window's role is {window.getRoleName()}, not frame")
+print(f"ok: the window is a {window.getRoleName()} named {window.name!r}")
+
+controls = list(descendants(window))
+boxes = [c for c in controls if c.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)]
+buttons = [c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+if len(boxes) != 2 or len(buttons) != 1:
+    fail("expected two text boxes and one button, found: "
+         + ", ".join(f"{c.getRoleName()} {c.name!r}" for c in controls))
+names = [box.name for box in boxes]
+if not all(names) or names[0] == names[1]:
+    fail(f"the text boxes are not told apart: names {names}")
+for control in boxes + buttons:
+    if not control.description:
+        fail(f"{control.getRoleName()} {control.name!r} has no description")
+print(f"ok: text boxes named {names[0]!r} and {names[1]!r}, each described")
+
+go = buttons[0]
+if go.name != "Go":
+    fail(f"the button is named {go.name!r}, not 'Go'")
+action = go.queryAction()
+actions = {action.getName(i): action.getKeyBinding(i) for i in range(action.nActions)}
+press = next((name for name in actions if name.lower() == "press"), None)
+if press is None:
+    fail(f"Go offers no Press action, only {actions}")
+if "G" not in actions[press].upper() or "ALT" not in actions[press].upper():
+    fail(f"Go's Press action is bound to {actions[press]!r}, not Alt+G")
+print(f"ok: Go offers {press!r}, bound to {actions[press]!r}")
+
+# Above the output box on screen: the input box.
+def top(box):
+    return box.queryComponent().getExtents(pyatspi.WINDOW_COORDS).y
+text_input, text_output = sorted(boxes, key=top)
+
+for label, text in [
+    ("ASCII", "The quick brown fox, 42"),
+    ("non-ASCII", "Grüße, мир, 漢字 😀"),
+    ("long", "Grüße, мир, 漢字 😀 The quick brown fox. " * 4000),
+]:
+    expected = hashlib.md5(text.encode("utf-8")).hexdigest()
+    text_input.queryEditableText().setTextContents(text)
+    wait_for(lambda: text_input.queryText().getText(0, -1) == text, f"the {label} text in the input box")
+    action.doAction(list(actions).index(press))
+    output = text_output.queryText()
+    wait_for(lambda: output.getText(0, -1) == expected, f"the digest {expected} of the {label} text in the output box")
+    print(f"ok: {label} text ({len(text)} characters) gave {expected}")

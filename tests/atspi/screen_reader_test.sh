@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs an installed md5digest as a screen reader's user would: on a private
+# session bus with accessibility switched on before the program starts, on a
+# real display server, either an Xvfb X server or a headless weston (Wayland,
+# with no X server at all), and drives it through AT-SPI alone.
+#   screen_reader_test.sh xcb|wayland PREFIX
+set -euo pipefail
+
+platform=$1
+prefix=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} || -z ${MD5DIGEST_PRIVATE_BUS:-} ]]; then
+    exec env MD5DIGEST_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+    exit 1
+}
+
+# What a screen reader does as it starts; Qt reads it once, at its own start.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+    >/dev/null || fail "could not switch accessibility on"
+
+unset DISPLAY WAYLAND_DISPLAY
+case $platform in
+    xcb)
+        Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        pids+=($!)
+        for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+        [[ -s $work/display ]] || fail "Xvfb did not start"
+        export DISPLAY=":$(head -n 1 "$work/display")"
+        ;;
+    wayland)
+        export XDG_RUNTIME_DIR=$work/runtime
+        mkdir -m 0700 "$XDG_RUNTIME_DIR"
+        weston --backend=headless-backend.so --use-pixman --socket=wayland-test --idle-time=0 \
+            >"$work/weston.log" 2>&1 &
+        pids+=($!)
+        for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/wayland-test ]] && break; sleep 0.1; done
+        [[ -S $XDG_RUNTIME_DIR/wayland-test ]] || fail "weston did not start"
+        export WAYLAND_DISPLAY=wayland-test
+        ;;
+    *) echo "usage: screen_reader_test.sh xcb|wayland PREFIX" >&2; exit 2 ;;
+esac
+export QT_QPA_PLATFORM=$platform
+
+"$prefix/bin/md5digest" >"$work/program.log" 2>&1 &
+program=$!
+pids+=("$program")
+
+/usr/bin/python3 "$here/screen_reader.py" || fail "the screen reader's view of the program on $platform"
+kill -0 "$program" 2>/dev/null || fail "the program ended"
+if [[ $platform == wayland ]]; then
+    grep -q 'libqwayland' "/proc/$program/maps" || fail "the program is not on Qt's Wayland platform"
+fi
+echo "ok: the whole job done through AT-SPI on $platform"
