@@ -10,8 +10,15 @@ platform=$1
 prefix=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 
-if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} || -z ${MD5DIGEST_PRIVATE_BUS:-} ]]; then
-    exec env MD5DIGEST_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
+# A session bus and a runtime folder of its own, where the accessibility bus
+# puts its socket, so that runs side by side do not meet.
+if [[ -z ${MD5DIGEST_PRIVATE_BUS:-} ]]; then
+    runtime=$(mktemp -d)
+    chmod 0700 "$runtime"
+    status=0
+    MD5DIGEST_PRIVATE_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit $status
 fi
 
 work=$(mktemp -d)
@@ -43,8 +50,6 @@ case $platform in
         export DISPLAY=":$(head -n 1 "$work/display")"
         ;;
     wayland)
-        export XDG_RUNTIME_DIR=$work/runtime
-        mkdir -m 0700 "$XDG_RUNTIME_DIR"
         weston --backend=headless-backend.so --use-pixman --socket=wayland-test --idle-time=0 \
             >"$work/weston.log" 2>&1 &
         pids+=($!)
