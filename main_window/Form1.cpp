@@ -4,6 +4,7 @@
 #include "digest/MD5.h"
 #include "main_window/FittingFont.h"
 #include "main_window/Form1Accessible.h"
+#include "main_window/SteadyCursor.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -67,6 +68,7 @@ Form1::Form1(QWidget *parent)
     m_go->setDefault(false);
     m_go->setAccessibleDescription(tr("Shows the MD5 digest of the text"));
     fitFonts();
+    SteadyCursor::watch({m_input, m_output});
 
     setTabOrder(m_go, m_input);
     setTabOrder(m_input, m_output);

@@ -19,6 +19,26 @@ namespace {
 
 const QString abcDigest = QStringLiteral("900150983cd24fb0d6963f7d28e17f72");
 
+// How often `widget` repaints within `ms` milliseconds, after the repaints
+// already due.
+int repaintsWithin(QWidget *widget, int ms)
+{
+    QTest::qWait(50);
+    struct Counter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    widget->installEventFilter(&counter);
+    QTest::qWait(ms);
+    widget->removeEventFilter(&counter);
+    return counter.paints;
+}
+
 // Which libraries the process has mapped.
 QByteArray mappedFiles()
 {
@@ -57,6 +77,7 @@ private slots:
     void shouldShowWholeDigestInDesktopFont();
     void shouldShowDigestFromItsFirstDigit();
     void shouldTellScreenReadersWhatEachControlIs();
+    void shouldKeepCursorSteadyWhileALongTextHasFocus();
 
 private:
     QFont m_defaultFont;
@@ -394,6 +415,37 @@ void Form1Test::shouldTellScreenReadersWhatEachControlIs()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{QStringLiteral("Alt+G")});
+}
+
+void Form1Test::shouldKeepCursorSteadyWhileALongTextHasFocus()
+{
+    const int desktopRate = QApplication::cursorFlashTime();
+    QVERIFY(desktopRate > 0);
+    const QString longText = QStringLiteral(u"Grüße мир 世界 🙂 ").repeated(1000);
+    m_input->setFocus();
+    QTRY_VERIFY(m_input->hasFocus());
+
+    QGuiApplication::clipboard()->setText(longText);
+    QTest::keyClick(m_input, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(QApplication::cursorFlashTime(), 0);
+    QCOMPARE(repaintsWithin(m_input, 1500), 0);
+
+    QTest::keyClicks(m_input, QStringLiteral("xyz"));
+    QCOMPARE(m_input->text(), longText + QStringLiteral("xyz"));
+    m_input->selectAll();
+    m_input->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), longText + QStringLiteral("xyz"));
+
+    m_go->setFocus();
+    QTRY_VERIFY(m_go->hasFocus());
+    QCOMPARE(QApplication::cursorFlashTime(), desktopRate);
+    m_input->setFocus();
+    QTRY_VERIFY(m_input->hasFocus());
+    QCOMPARE(QApplication::cursorFlashTime(), 0);
+
+    m_input->setText(QStringLiteral("abc"));
+    QCOMPARE(QApplication::cursorFlashTime(), desktopRate);
+    QVERIFY(repaintsWithin(m_input, 1500) >= 2);
 }
 
 QTEST_MAIN(Form1Test)

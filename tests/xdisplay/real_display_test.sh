@@ -160,6 +160,71 @@ printf '[General]\nfont=Noto Sans,11,-1,5,50,0,0,0,0,0\n' >"$work/kde/kdeglobals
 whole_digest_shows gnome-dejavu XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$work/gnome"
 whole_digest_shows kde-noto XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$work/kde"
 
+# CPU time, in clock ticks, that process $1 has used.
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# Waits up to 120 s for process $1 to use under 5% of a core over a second,
+# then prints the share of a core, in per cent, it uses over the next 3 s.
+settled_cpu_percent() {
+    local hz before
+    hz=$(getconf CLK_TCK)
+    for _ in $(seq 120); do
+        before=$(cpu_ticks "$1")
+        sleep 1
+        (( ($(cpu_ticks "$1") - before) * 100 < hz * 5 )) && break
+    done
+    before=$(cpu_ticks "$1")
+    sleep 3
+    echo $(( ($(cpu_ticks "$1") - before) * 100 / (hz * 3) ))
+}
+
+# Prints the times, in ms, at which the input box's picture changes within
+# about 4 s: with nothing else going on, the cursor's blinking.
+input_changes() {
+    local last= now picture
+    for _ in $(seq 60); do
+        now=$(date +%s%3N)
+        picture=$(import -window "$form" -crop 265x19+24+40 +repage rgb:- | md5sum)
+        [[ -n $last && $picture != "$last" ]] && echo "$now"
+        last=$picture
+        sleep 0.03
+    done
+}
+
+# A long paste of chat text with an emoji every 80 characters: once laid
+# out, the window goes idle, Go digests it whole, and with a short text
+# again the cursor blinks at the desktop's rate (1200 ms under Qt's GTK theme).
+chat=$work/chat.txt
+/usr/bin/python3 -c '
+import sys
+line = "hey, are we still on for lunch tomorrow? let me know when you can make it ok "[:79] + "\U0001F642"
+sys.stdout.write(line * (256 * 1024 // len(line.encode())))' >"$chat"
+start_program "$work/paste.log" env XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$work/gnome" "$prefix/bin/md5digest"
+[[ -n $form ]] || fail "the window did not appear for the long paste"
+xclip -selection clipboard -loops 1 <"$chat" &
+xdotool mousemove --window "$form" 150 49 click 1 key ctrl+v
+cpu=$(settled_cpu_percent "$program")
+((cpu < 2)) || fail "after a 256 KiB paste the program still uses $cpu% of a core"
+echo "ok: after a 256 KiB paste with emoji the program settled at $cpu% of a core"
+xdotool key alt+g
+xdotool mousemove --window "$form" 150 71 click 1
+expected=$(md5sum <"$chat" | cut -c 1-32)
+[[ $(copied_text) == "$expected" ]] || fail "Go did not show the digest $expected of the long paste"
+echo "ok: Go digested the long paste whole"
+
+xdotool mousemove --window "$form" 150 49 click 1 key ctrl+a
+xdotool type "abc"
+mapfile -t changes < <(input_changes)
+((${#changes[@]} >= 4)) || fail "with a short text again the cursor changed ${#changes[@]} times in 4 s"
+intervals=$(for ((i = 1; i < ${#changes[@]}; i++)); do echo $((changes[i] - changes[i - 1])); done | sort -n)
+median=$(sed -n "$(( ($(wc -l <<<"$intervals") + 1) / 2 ))p" <<<"$intervals")
+((median > 450 && median < 750)) || fail "with a short text the cursor blinks every $median ms, not every 600 ms"
+echo "ok: with a short text again the cursor blinks every $median ms"
+xdotool windowactivate --sync "$form" key alt+F4
+wait_for_exit "$program" || fail "the program did not end after the long paste"
+
 # The same install without its digest library: an error box at the first Go.
 cp -a "$prefix" "$work/broken"
 find "$work/broken" -name 'libferrolk.so*' -delete
