@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps bench
 
 build=$(realpath "${1:-build}")
-driver=$build/bench/libbench_idle_driver.so
+driver=$build/bench/libbench_driver.so
 program=$build/bin/md5digest
 bare=$build/bench/bare_window
 work=$(mktemp -d)

@@ -180,16 +180,16 @@ settled_cpu_percent() {
     echo $(( ($(cpu_ticks "$1") - before) * 100 / (hz * 3) ))
 }
 
-# Prints the times, in ms, at which the input box's picture changes within
-# about 4 s: with nothing else going on, the cursor's blinking.
-input_changes() {
-    local last= now picture
-    for _ in $(seq 60); do
-        now=$(date +%s%3N)
-        picture=$(import -window "$form" -crop 265x19+24+40 +repage rgb:- | md5sum)
+# Prints the times, in ms, at which the window's picture changes within 4 s:
+# with nothing else going on, the cursor's blinking. (xwd, not import: it is
+# quick enough to see every change even on a loaded machine.)
+window_changes() {
+    local last= now picture end=$(($(date +%s%3N) + 4000))
+    while (( (now = $(date +%s%3N)) < end )); do
+        picture=$(xwd -silent -id "$form" | md5sum)
         [[ -n $last && $picture != "$last" ]] && echo "$now"
         last=$picture
-        sleep 0.03
+        sleep 0.02
     done
 }
 
@@ -216,7 +216,7 @@ echo "ok: Go digested the long paste whole"
 
 xdotool mousemove --window "$form" 150 49 click 1 key ctrl+a
 xdotool type "abc"
-mapfile -t changes < <(input_changes)
+mapfile -t changes < <(window_changes)
 ((${#changes[@]} >= 4)) || fail "with a short text again the cursor changed ${#changes[@]} times in 4 s"
 intervals=$(for ((i = 1; i < ${#changes[@]}; i++)); do echo $((changes[i] - changes[i - 1])); done | sort -n)
 median=$(sed -n "$(( ($(wc -l <<<"$intervals") + 1) / 2 ))p" <<<"$intervals")
