@@ -10,7 +10,7 @@
 //   settled_ms  from the paste to the first half second in which the process
 //               used under 2% of a core (-1 if not within BENCH_IDLE_LIMIT_S)
 //   idle_cpu    the share of a core, in per cent, it used in the 5 s after
-//   go_ms       from a click on Go to the output box changing
+//   go_ms       from a click on Go to the output box painted with the answer
 // then quits. The process's CPU time is read from a thread of its own, since
 // the window's thread is the one being measured.
 
@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -87,6 +88,33 @@ QString text(const QString &script, qsizetype bytes)
     return unit.repeated(int(bytes / unit.toUtf8().size()) + 1);
 }
 
+// Calls `done` once `widget` has painted after arm().
+class OnPaint : public QObject
+{
+public:
+    OnPaint(QWidget *widget, std::function<void()> done)
+        : QObject(widget)
+        , m_done(std::move(done))
+    {
+        widget->installEventFilter(this);
+    }
+
+    void arm() { m_armed = true; }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_armed && event->type() == QEvent::Paint) {
+            m_armed = false;
+            QMetaObject::invokeMethod(this, m_done, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_done;
+    bool m_armed = false;
+};
+
 // Pastes BENCH_IDLE_BYTES of BENCH_IDLE_SCRIPT, and reports how long the
 // window takes to go idle, what it uses after, and how long Go then takes.
 void pasteAndWatchIdle()
@@ -126,15 +154,17 @@ void pasteAndWatchIdle()
         std::printf("settled_ms %lld\nidle_cpu %.2f\n", settled, idle);
         std::fflush(stdout);
 
-        QMetaObject::invokeMethod(go, [go, output] {
-            auto *timer = new QElapsedTimer;
-            QObject::connect(output, &QLineEdit::textChanged, output, [timer] {
-                std::printf("go_ms %lld\n", timer->elapsed());
+        // Timed from the click's arrival, which waits for any repaint under way,
+        // to the output box painted with the answer.
+        const auto clicked = steady_clock::now();
+        QMetaObject::invokeMethod(go, [go, output, clicked] {
+            auto *painted = new OnPaint(output, [clicked] {
+                std::printf("go_ms %lld\n",
+                            static_cast<long long>(duration_cast<milliseconds>(steady_clock::now() - clicked).count()));
                 std::fflush(stdout);
-                delete timer;
                 QCoreApplication::quit();
             });
-            timer->start();
+            QObject::connect(output, &QLineEdit::textChanged, painted, &OnPaint::arm);
             go->click();
         });
     }).detach();

@@ -110,34 +110,40 @@ wait_for_exit "$program" || fail "the program did not end when its window closed
 [[ $status == 0 ]] || fail "closing the window ended the program with status $status"
 echo "ok: closing the window ended the program with status 0"
 
+# Scales the window's places (device-independent pixels) by $scale, in
+# per cent, into the device pixels that xdotool and import take.
+px() {
+    echo $(($1 * ${scale:-100} / 100))
+}
+
 # The output box as the window shows it (the box's place in the window).
 output_picture() {
     sleep 0.5
-    import -window "$form" -crop 265x19+24+62 +repage "$1"
+    import -window "$form" -crop "$(px 265)x$(px 19)+$(px 24)+$(px 62)" +repage "$1"
 }
 
 # Desktop settings under which the desktop's font is too big for the boxes:
 # the whole digest must show after Go. A digest wider than its box shows
 # another part of it with the cursor at its start than at its end; the
 # picture stays the same only if all of it shows.
-#   whole_digest_shows LABEL [VARIABLE=VALUE ...]
+#   whole_digest_shows LABEL SCALE [VARIABLE=VALUE ...]    SCALE in per cent
 whole_digest_shows() {
-    local label=$1 text='The quick brown fox, 42' expected pixels
-    shift
+    local label=$1 scale=$2 text='The quick brown fox, 42' expected pixels
+    shift 2
     expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
     start_program "$work/$label.log" env "$@" "$prefix/bin/md5digest"
     [[ -n $form ]] || fail "the window did not appear on $label"
     output_picture "$work/$label-empty.png"
-    xdotool mousemove --window "$form" 150 49 click 1
+    xdotool mousemove --window "$form" "$(px 150)" "$(px 49)" click 1
     xdotool type --delay 20 "$text"
     xdotool key alt+g
     output_picture "$work/$label-after-go.png"
     [[ -z $shots ]] || import -window "$form" "$shots/$label.png"
     for key in Home End; do
-        xdotool mousemove --window "$form" 150 71 click 1 key "$key" Tab
+        xdotool mousemove --window "$form" "$(px 150)" "$(px 71)" click 1 key "$key" Tab
         output_picture "$work/$label-after-$key.png"
     done
-    xdotool mousemove --window "$form" 150 71 click 1
+    xdotool mousemove --window "$form" "$(px 150)" "$(px 71)" click 1
     [[ $(copied_text) == "$expected" ]] || fail "on $label, Go did not show the digest $expected"
 
     compare -metric AE "$work/$label-empty.png" "$work/$label-after-go.png" null: 2>/dev/null &&
@@ -152,13 +158,15 @@ whole_digest_shows() {
     wait_for_exit "$program" || fail "the program did not end on $label"
 }
 
-# Qt's GTK theme, as on GNOME, with DejaVu Sans 10 (GTK's default size), and
-# KDE's own settings with Noto Sans 11.
+# Qt's GTK theme, as on GNOME, with DejaVu Sans 10 (GTK's default size);
+# KDE's own settings with Noto Sans 11; a 144 dpi screen, unscaled and scaled.
 mkdir -p "$work/gnome/gtk-3.0" "$work/kde"
 printf '[Settings]\ngtk-font-name=DejaVu Sans 10\n' >"$work/gnome/gtk-3.0/settings.ini"
 printf '[General]\nfont=Noto Sans,11,-1,5,50,0,0,0,0,0\n' >"$work/kde/kdeglobals"
-whole_digest_shows gnome-dejavu XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$work/gnome"
-whole_digest_shows kde-noto XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$work/kde"
+whole_digest_shows gnome-dejavu 100 XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$work/gnome"
+whole_digest_shows kde-noto 100 XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$work/kde"
+whole_digest_shows 144dpi-unscaled 100 QT_FONT_DPI=144 QT_ENABLE_HIGHDPI_SCALING=0
+whole_digest_shows 144dpi-scaled 150 QT_FONT_DPI=144
 
 # CPU time, in clock ticks, that process $1 has used.
 cpu_ticks() {
