@@ -69,8 +69,8 @@ QFont forDigest(const QLineEdit *box, const QFont &font)
     return largestFitting(font, [box, &area](const QFont &candidate) {
         const QFontMetricsF metrics(candidate, box);
         QChar widest = u'0';
-        for (const QChar digit : u"0123456789abcdef") {
-            if (!digit.isNull() && metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+        for (const QChar digit : QStringView(u"0123456789abcdef")) {
+            if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
                 widest = digit;
         }
         // QLineEdit scrolls once the text is wider than its area less one pixel.

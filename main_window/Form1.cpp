@@ -89,7 +89,6 @@ void Form1::go()
     m_output->setText(MD5::DigestText(m_input->text()));
     // Wherever the box is too narrow, the reading starts where a digest starts.
     m_output->setCursorPosition(0);
-    // Wherever the box is too narrow, the reading starts where a digest starts.
 }
 
 // The desktop's font where it fits, else the largest size of it that does;
