@@ -131,8 +131,9 @@ void pasteAndWatchIdle()
     QGuiApplication::clipboard()->setText(
         text(qEnvironmentVariable("BENCH_IDLE_SCRIPT"), qEnvironmentVariableIntValue("BENCH_IDLE_BYTES")));
     input->setFocus();
-    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    // The paste lays the text out before it returns: that counts too.
     const auto pasted = std::chrono::steady_clock::now();
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
 
     const int limit = qEnvironmentVariableIsSet("BENCH_IDLE_LIMIT_S") ? qEnvironmentVariableIntValue("BENCH_IDLE_LIMIT_S")
                                                                        : 120;
