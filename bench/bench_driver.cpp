@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -40,17 +41,39 @@ QWidget *form()
     return nullptr;
 }
 
-void pasteAndGo(qsizetype bytes)
+struct Controls
 {
-    QWidget *window = form();
-    auto *input = window ? window->findChild<QLineEdit *>(QStringLiteral("Text_Input")) : nullptr;
-    auto *output = window ? window->findChild<QLineEdit *>(QStringLiteral("Text_Output")) : nullptr;
-    auto *go = window ? window->findChild<QPushButton *>(QStringLiteral("Command_Go")) : nullptr;
-    if (input == nullptr || output == nullptr || go == nullptr) {
+    QWidget *window = nullptr;
+    QLineEdit *input = nullptr;
+    QLineEdit *output = nullptr;
+    QPushButton *go = nullptr;
+};
+
+// The window's controls; if any is missing, says so and ends the program with
+// status 2.
+std::optional<Controls> controls()
+{
+    Controls found;
+    found.window = form();
+    if (found.window != nullptr) {
+        found.input = found.window->findChild<QLineEdit *>(QStringLiteral("Text_Input"));
+        found.output = found.window->findChild<QLineEdit *>(QStringLiteral("Text_Output"));
+        found.go = found.window->findChild<QPushButton *>(QStringLiteral("Command_Go"));
+    }
+    if (found.input == nullptr || found.output == nullptr || found.go == nullptr) {
         std::fprintf(stderr, "bench_driver: controls not found\n");
         QCoreApplication::exit(2);
-        return;
+        return std::nullopt;
     }
+    return found;
+}
+
+void pasteAndGo(qsizetype bytes)
+{
+    const std::optional<Controls> found = controls();
+    if (!found)
+        return;
+    auto [window, input, output, go] = *found;
     QGuiApplication::clipboard()->setText(
         QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(bytes / 45 + 1).left(bytes));
     input->setFocus();
@@ -119,15 +142,10 @@ private:
 // window takes to go idle, what it uses after, and how long Go then takes.
 void pasteAndWatchIdle()
 {
-    QWidget *window = form();
-    auto *input = window->findChild<QLineEdit *>(QStringLiteral("Text_Input"));
-    auto *output = window->findChild<QLineEdit *>(QStringLiteral("Text_Output"));
-    auto *go = window->findChild<QPushButton *>(QStringLiteral("Command_Go"));
-    if (input == nullptr || output == nullptr || go == nullptr) {
-        std::fprintf(stderr, "bench_driver: controls not found\n");
-        QCoreApplication::exit(2);
+    const std::optional<Controls> found = controls();
+    if (!found)
         return;
-    }
+    auto [window, input, output, go] = *found;
     QGuiApplication::clipboard()->setText(
         text(qEnvironmentVariable("BENCH_IDLE_SCRIPT"), qEnvironmentVariableIntValue("BENCH_IDLE_BYTES")));
     input->setFocus();
