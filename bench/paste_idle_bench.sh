@@ -15,28 +15,20 @@ build=$(realpath "${1:-build}")
 driver=$build/bench/libbench_driver.so
 program=$build/bin/md5digest
 bare=$build/bench/bare_window
-work=$(mktemp -d)
-xvfb=
-wm=
-trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+source tests/display_session.sh
 
 for file in "$driver" "$program" "$bare"; do
     [[ -e $file ]] || { echo "paste_idle_bench: $file is missing; build first" >&2; exit 1; }
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-display=":$(head -n 1 "$work/display")"
+start_xvfb 1024x768
 # A window manager makes the window active, so that its input box has the
 # focus and its cursor blinks.
-DISPLAY=$display openbox >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do DISPLAY=$display wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+start_openbox
 
 # run PROGRAM SCRIPT KIB: prints "settled_ms idle_cpu go_ms".
 run() {
-    env DISPLAY="$display" QT_QPA_PLATFORM=xcb LD_PRELOAD="$driver" BENCH_IDLE_SCRIPT="$2" \
+    env QT_QPA_PLATFORM=xcb LD_PRELOAD="$driver" BENCH_IDLE_SCRIPT="$2" \
         BENCH_IDLE_BYTES=$(($3 * 1024)) BENCH_IDLE_LIMIT_S="${LIMIT:-120}" "$1" 2>/dev/null |
         awk '{ v[$1] = $2 } END { print v["settled_ms"], v["idle_cpu"], v["go_ms"] }'
 }

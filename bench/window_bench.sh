@@ -18,18 +18,13 @@ program=$build/bin/md5digest
 bare=$build/bench/bare_window
 runs=${RUNS:-30}
 paste_runs=${PASTE_RUNS:-15}
-work=$(mktemp -d)
-xvfb=
-trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+source tests/display_session.sh
 
 for file in "$driver" "$program" "$bare"; do
     [[ -e $file ]] || { echo "window_bench: $file is missing; build first" >&2; exit 1; }
 done
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-xvfb_display=":$(head -n 1 "$work/display")"
+start_xvfb 1024x768
 
 # median of the numbers on standard input
 median() {
@@ -42,7 +37,7 @@ measure() {
     local start end name
     name=$(basename "$3")
     start=$(date +%s%N)
-    /usr/bin/time -f %M -o "$work/$name.kib" env DISPLAY="$xvfb_display" QT_QPA_PLATFORM="$1" \
+    /usr/bin/time -f %M -o "$work/$name.kib" env QT_QPA_PLATFORM="$1" \
         BENCH_PASTE_BYTES="$2" LD_PRELOAD="$driver" "$3" >/dev/null 2>&1
     end=$(date +%s%N)
     echo $(((end - start) / 1000)) | awk '{ print $1 / 1000 }' >>"$work/$name.ms"

@@ -21,19 +21,7 @@ if [[ -z ${MD5DIGEST_PRIVATE_BUS:-} ]]; then
     exit $status
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
-    exit 1
-}
+source "$here/../display_session.sh"
 
 # What a screen reader does as it starts; Qt reads it once, at its own start.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -43,11 +31,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 unset DISPLAY WAYLAND_DISPLAY
 case $platform in
     xcb)
-        Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-        pids+=($!)
-        for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-        [[ -s $work/display ]] || fail "Xvfb did not start"
-        export DISPLAY=":$(head -n 1 "$work/display")"
+        start_xvfb 800x600
         ;;
     wayland)
         weston --backend=headless-backend.so --use-pixman --socket=wayland-test --idle-time=0 \

@@ -9,21 +9,7 @@ set -euo pipefail
 
 prefix=$(realpath "$1")
 shots=${2:-}
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
-    exit 1
-}
+source "$(dirname "$0")/../display_session.sh"
 
 # Waits up to 20 s for a visible window whose title is exactly $1.
 window_named() {
@@ -68,18 +54,10 @@ wait_for_exit() {
     wait "$1" || status=$?
 }
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb 800x600
 # The rest of the suite runs headless; this program must use the X server.
 export QT_QPA_PLATFORM=xcb
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_openbox
 
 # A typed text, Go by its access key, and the output box read back.
 text='The quick brown fox, 42'
