@@ -9,19 +9,7 @@
 #   LIMIT=N seconds to wait for a window to go idle (120)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps bench
-
-build=$(realpath "${1:-build}")
-driver=$build/bench/libbench_driver.so
-program=$build/bin/md5digest
-bare=$build/bench/bare_window
-source tests/display_session.sh
-
-for file in "$driver" "$program" "$bare"; do
-    [[ -e $file ]] || { echo "paste_idle_bench: $file is missing; build first" >&2; exit 1; }
-done
-
-start_xvfb 1024x768
+source bench/window_programs.sh
 # A window manager makes the window active, so that its input box has the
 # focus and its cursor blinks.
 start_openbox

@@ -10,21 +10,9 @@
 #   RUNS=N start-up runs (30), PASTE_RUNS=N runs of the 1 MiB paste (15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps bench
-
-build=$(realpath "${1:-build}")
-driver=$build/bench/libbench_driver.so
-program=$build/bin/md5digest
-bare=$build/bench/bare_window
+source bench/window_programs.sh
 runs=${RUNS:-30}
 paste_runs=${PASTE_RUNS:-15}
-source tests/display_session.sh
-
-for file in "$driver" "$program" "$bare"; do
-    [[ -e $file ]] || { echo "window_bench: $file is missing; build first" >&2; exit 1; }
-done
-
-start_xvfb 1024x768
 
 # median of the numbers on standard input
 median() {
