@@ -1,6 +1,6 @@
 #include "main_window/Form1.h"
 
-#include "app/EventGuard.h"
+#include "main_window/EventGuard.h"
 #include "digest/MD5.h"
 #include "main_window/FittingFont.h"
 #include "main_window/Form1Accessible.h"

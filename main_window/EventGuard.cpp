@@ -1,4 +1,4 @@
-#include "app/EventGuard.h"
+#include "main_window/EventGuard.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
