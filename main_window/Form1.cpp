@@ -64,11 +64,9 @@ Form1::Form1(QWidget *parent)
 
     m_go->setObjectName(QStringLiteral("Command_Go"));
     m_go->setGeometry(94, 128, 109, 29);
-    m_go->setAutoDefault(false);
-    m_go->setDefault(false);
     m_go->setAccessibleDescription(tr("Shows the MD5 digest of the text"));
     fitFonts();
-    SteadyCursor::watch({m_input, m_output});
+    new SteadyCursor({m_input, m_output}, this);
 
     setTabOrder(m_go, m_input);
     setTabOrder(m_input, m_output);

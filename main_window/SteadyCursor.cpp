@@ -4,29 +4,33 @@
 #include <QLineEdit>
 #include <QStyleHints>
 
-namespace {
-
-void apply()
+SteadyCursor::SteadyCursor(std::initializer_list<QLineEdit *> boxes, QObject *parent)
+    : QObject(parent)
+    , m_boxes(boxes)
 {
-    const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
-    const bool steady = box != nullptr && box->property("steadyCursorOnLongText").toBool()
-                        && box->text().size() > SteadyCursor::longText;
-    // 0 stops the blinking; -1 is the desktop's own rate.
-    QGuiApplication::styleHints()->setCursorFlashTime(steady ? 0 : -1);
+    for (QLineEdit *box : m_boxes)
+        connect(box, &QLineEdit::textChanged, this, &SteadyCursor::update);
+    connect(qApp, &QApplication::focusChanged, this, &SteadyCursor::update);
 }
 
-} // namespace
-
-namespace SteadyCursor {
-
-void watch(std::initializer_list<QLineEdit *> boxes)
+SteadyCursor::~SteadyCursor()
 {
-    for (QLineEdit *box : boxes) {
-        box->setProperty("steadyCursorOnLongText", true);
-        QObject::connect(box, &QLineEdit::textChanged, box, &apply);
-    }
-    static const auto focusWatch = QObject::connect(qApp, &QApplication::focusChanged, qApp, &apply);
-    Q_UNUSED(focusWatch);
+    setSteady(false);
 }
 
-} // namespace SteadyCursor
+void SteadyCursor::update()
+{
+    auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    setSteady(box != nullptr && m_boxes.contains(box) && box->text().size() > longText);
+}
+
+void SteadyCursor::setSteady(bool steady)
+{
+    if (steady == m_steady)
+        return;
+    QStyleHints *hints = QGuiApplication::styleHints();
+    if (steady)
+        m_foundFlashTime = hints->cursorFlashTime();
+    hints->setCursorFlashTime(steady ? 0 : m_foundFlashTime);
+    m_steady = steady;
+}

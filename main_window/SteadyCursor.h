@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QList>
+#include <QObject>
 
 #include <initializer_list>
 
@@ -8,17 +9,32 @@ class QLineEdit;
 
 // QLineEdit lays its whole line out again on every repaint, and a blinking
 // cursor repaints it twice a second: with a long text, that never lets the
-// window go idle. While a long text has the focus, the cursor stays steady.
-namespace SteadyCursor {
+// window go idle. While one of the watched boxes has the focus and holds a
+// long text, the cursor stays steady.
+//
+// Qt has one flash time for the whole application: while steady, this sets it
+// to 0, which stops every cursor blinking, and afterwards it sets back exactly
+// the rate it found. Only the focused widget's cursor blinks, so in effect this
+// acts on the focused box alone.
+class SteadyCursor : public QObject
+{
+    Q_OBJECT
 
-// Texts longer than this, in UTF-16 units, keep the cursor steady. One repaint
-// of 512 units of the costliest mix measured (Latin, Cyrillic, CJK and emoji,
-// with font fallback) takes about 7 ms, so a cursor that blinks below it costs
-// at most about 1.5% of a core.
-constexpr qsizetype longText = 512;
+public:
+    // Texts longer than this, in UTF-16 units, keep the cursor steady. One
+    // repaint of 512 units of the costliest mix measured (Latin, Cyrillic, CJK
+    // and emoji, with font fallback) takes about 7 ms, so a cursor that blinks
+    // below it costs at most about 1.5% of a core.
+    static constexpr qsizetype longText = 512;
 
-// Keeps the text cursor steady while one of `boxes` has the focus and holds a
-// long text, and gives it the desktop's blink rate back otherwise.
-void watch(std::initializer_list<QLineEdit *> boxes);
+    SteadyCursor(std::initializer_list<QLineEdit *> boxes, QObject *parent);
+    ~SteadyCursor() override;
 
-} // namespace SteadyCursor
+private:
+    void update();
+    void setSteady(bool steady);
+
+    QList<QLineEdit *> m_boxes;
+    bool m_steady = false;
+    int m_foundFlashTime = 0;
+};
