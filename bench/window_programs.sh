@@ -3,7 +3,7 @@
 # driver preloaded into both, and starts an Xvfb server in DISPLAY.
 scripts/install-deps bench
 
-build=$(realpath "${1:-build}")
+build=$(realpath "${1:-build-dev}")
 driver=$build/bench/libbench_driver.so
 program=$build/bin/md5digest
 bare=$build/bench/bare_window
