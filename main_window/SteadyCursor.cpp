@@ -6,9 +6,9 @@
 
 SteadyCursor::SteadyCursor(std::initializer_list<QLineEdit *> boxes, QObject *parent)
     : QObject(parent)
-    , m_boxes(boxes)
+    , m_boxes(boxes.begin(), boxes.end())
 {
-    for (QLineEdit *box : m_boxes)
+    for (QLineEdit *box : boxes)
         connect(box, &QLineEdit::textChanged, this, &SteadyCursor::update);
     connect(qApp, &QApplication::focusChanged, this, &SteadyCursor::update);
 }
