@@ -52,11 +52,13 @@ MDStringFixFunction DigestLibrary::bind()
 
     if (!m_library.load()) {
         const QString where = path.isEmpty()
-            ? QStringLiteral("not found in %1 or on the system's library path")
-                  .arg(m_folders.join(QStringLiteral(", ")))
+            //: %1 lists the folders looked in.
+            ? tr("not found in %1 or on the system's library path").arg(m_folders.join(QStringLiteral(", ")))
             : path;
+        // Translated here, where the sentence is made: the error box shows it as it stands.
         throw DigestLibraryError(
-            QStringLiteral("Cannot load the digest library \"%1\" (%2): %3")
+            //: %1 is the library's file name, %2 where it was looked for or found, %3 the system's reason.
+            tr("Cannot load the digest library \"%1\" (%2): %3")
                 .arg(m_fileName, where, m_library.errorString())
                 .toStdString());
     }
@@ -67,7 +69,8 @@ MDStringFixFunction DigestLibrary::bind()
         const QString loaded = m_library.fileName();
         m_library.unload();
         throw DigestLibraryError(
-            QStringLiteral("The digest library \"%1\" (%2) has no entry point \"%3\": %4")
+            //: %1 is the library's file name, %2 the file loaded, %3 the entry point's name, %4 the system's reason.
+            tr("The digest library \"%1\" (%2) has no entry point \"%3\": %4")
                 .arg(m_fileName, loaded, QLatin1String(entryPointName), reason)
                 .toStdString());
     }

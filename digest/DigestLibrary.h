@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ public:
 // entry() and kept from then on.
 class DigestLibrary
 {
+    Q_DECLARE_TR_FUNCTIONS(DigestLibrary)
+
 public:
     // The file is looked for in each folder in turn, then through the system's
     // library search; never relative to the working folder.

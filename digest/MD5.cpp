@@ -3,6 +3,8 @@
 #include "digest/DigestLibrary.h"
 #include "digest/LibraryBytes.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -27,7 +29,9 @@ QString DigestText(const QString &text, DigestLibrary &library)
     // The length handed over is the byte count, the only one that digests the
     // whole converted text; it must fit the library's 32-bit argument.
     if (bytes.size() > std::numeric_limits<std::int32_t>::max())
-        throw std::length_error("The text is too long for the digest library: over 2 GiB once converted.");
+        throw std::length_error(QCoreApplication::translate("MD5", "The text is too long for the digest library: "
+                                                                   "over 2 GiB once converted.")
+                                    .toStdString());
 
     const MDStringFixFunction mdStringFix = library.entry();
     mdStringFix(bytes.constData(), static_cast<std::int32_t>(bytes.size()), result.data());

@@ -50,11 +50,13 @@ QLineEdit *makeTextBox(const QString &name, const QRect &geometry, const QString
 // and resizing the window moves no control.
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
+    //: What a screen reader calls the input box.
     , m_input(makeTextBox(QStringLiteral("Text_Input"), QRect(24, 40, 265, 19), tr("Text"),
                           tr("The text to digest"), this))
     , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), tr("MD5 digest"),
                            tr("The MD5 digest of the text, as 32 hexadecimal digits"), this))
-    , m_go(new QPushButton(tr("&Go"), this))
+    // The caption reads the same in every language, as the title does.
+    , m_go(new QPushButton(QStringLiteral("&Go"), this))
 {
     Form1Accessible::install();
     setObjectName(QStringLiteral("Form1"));
