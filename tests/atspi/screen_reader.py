@@ -7,46 +7,10 @@ Needs Debian's python3-pyatspi, so runs under /usr/bin/python3.
 """
 
 import hashlib
-import sys
-import time
 
 import pyatspi
 
-
-def fail(message):
-    print(f"FAIL: {message}", file=sys.stderr)
-    sys.exit(1)
-
-
-def find_window(timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None or app.name != "md5digest":
-                continue
-            for window in app:
-                if window is not None and window.name == "Form1":
-                    return window
-        time.sleep(0.2)
-    fail("no application md5digest with a window Form1 on the accessibility bus")
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def wait_for(condition, what, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail(f"timed out waiting for {what}")
+from atspi_tree import descendants, fail, find_window, wait_for
 
 
 window = find_window()
