@@ -5,7 +5,8 @@
 # offscreen and on Xvfb, and prints every figure as a ratio to bare_window's.
 # The two programs run in turns; wall times on a shared machine still swing
 # by a third from run to run, so the offscreen cases are also counted in
-# instructions (callgrind), which do not.
+# instructions (callgrind), which do not; start-up also on German and
+# Japanese desktops, where the program loads translations.
 #   bench/window_bench.sh [BUILD_DIR]
 #   RUNS=N start-up runs (30), PASTE_RUNS=N runs of the 1 MiB paste (15)
 set -euo pipefail
@@ -57,17 +58,18 @@ compare() {
             label, platform, to, tt, to / tt, mo / 1024, mt / 1024, mo / mt, (mo - mt) / 1024 }'
 }
 
-# instructions LABEL PASTE_BYTES: both programs once each, offscreen, under callgrind.
+# instructions LABEL PASTE_BYTES [NAME=VALUE...]: both programs once each,
+# offscreen, under callgrind, with those variables set.
 instructions() {
     local label=$1 bytes=$2 ours theirs
-    ours=$(run_counted "$bytes" "$program")
-    theirs=$(run_counted "$bytes" "$bare")
+    ours=$(run_counted "$bytes" "$program" "${@:3}")
+    theirs=$(run_counted "$bytes" "$bare" "${@:3}")
     awk -v label="$label" -v ours="$ours" -v theirs="$theirs" 'BEGIN {
         printf "%-22s %-10s instructions %6.1f M / %6.1f M = %5.3fx\n", label, "offscreen", ours / 1e6, theirs / 1e6, ours / theirs }'
 }
 
 run_counted() {
-    env QT_QPA_PLATFORM=offscreen BENCH_PASTE_BYTES="$1" LD_PRELOAD="$driver" \
+    env QT_QPA_PLATFORM=offscreen BENCH_PASTE_BYTES="$1" LD_PRELOAD="$driver" "${@:3}" \
         valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" 2>&1 >/dev/null |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
@@ -79,4 +81,7 @@ for platform in offscreen xcb; do
     compare "paste 10 MiB and Go" $platform 10485760 4
 done
 instructions "start-up" 0
+# Where the program loads Qt's translations and its own.
+instructions "start-up, German" 0 LANG=de_DE.UTF-8 LANGUAGE=de
+instructions "start-up, Japanese" 0 LANG=ja_JP.UTF-8 LANGUAGE=ja
 instructions "paste 1 MiB and Go" 1048576
