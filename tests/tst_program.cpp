@@ -17,9 +17,15 @@ struct Run
     QString log;
 };
 
-Run runProgram(const QString &program, const QString &workingFolder, const QString &input)
+// With `locale` (de_DE), on a desktop in that language.
+Run runProgram(const QString &program, const QString &workingFolder, const QString &input,
+               const QString &locale = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) {
+        environment.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), locale);
+    }
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(DRIVER_PATH));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("DRIVER_TEXT"), input);
@@ -69,14 +75,18 @@ void ProgramTest::shouldDigestAndEndCleanly_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("digest");
+    QTest::addColumn<QString>("locale");
 
-    QTest::newRow("build tree") << PROGRAM_PATH << "abc" << "900150983cd24fb0d6963f7d28e17f72";
-    QTest::newRow("installed") << INSTALLED_PROGRAM_PATH << "abc" << "900150983cd24fb0d6963f7d28e17f72";
+    QTest::newRow("build tree") << PROGRAM_PATH << "abc" << "900150983cd24fb0d6963f7d28e17f72" << QString();
+    QTest::newRow("installed") << INSTALLED_PROGRAM_PATH << "abc" << "900150983cd24fb0d6963f7d28e17f72" << QString();
     QTest::newRow("installed, non-ASCII") << INSTALLED_PROGRAM_PATH << QStringLiteral(u"Grüße")
-                                          << "49c5f675b49037b6044b803ac9d1a6d7";
+                                          << "49c5f675b49037b6044b803ac9d1a6d7" << QString();
+    // Loading the translations at start loads no digest library either.
+    QTest::newRow("installed, German desktop") << INSTALLED_PROGRAM_PATH << "abc"
+                                               << "900150983cd24fb0d6963f7d28e17f72" << "de_DE";
     // Set where the package has been built and unpacked.
     if (const QString packaged = qEnvironmentVariable("PACKAGED_PROGRAM"); !packaged.isEmpty())
-        QTest::newRow("unpacked package") << packaged << "abc" << "900150983cd24fb0d6963f7d28e17f72";
+        QTest::newRow("unpacked package") << packaged << "abc" << "900150983cd24fb0d6963f7d28e17f72" << QString();
 }
 
 void ProgramTest::shouldDigestAndEndCleanly()
@@ -84,10 +94,11 @@ void ProgramTest::shouldDigestAndEndCleanly()
     QFETCH(QString, program);
     QFETCH(QString, input);
     QFETCH(QString, digest);
+    QFETCH(QString, locale);
 
     QTemporaryDir workingFolder;
     QVERIFY2(workingFolder.isValid(), qPrintable(workingFolder.errorString()));
-    const Run run = runProgram(program, workingFolder.path(), input);
+    const Run run = runProgram(program, workingFolder.path(), input, locale);
 
     QVERIFY2(run.log.contains(QStringLiteral("driver: output=") + digest), qPrintable(run.log));
     // Start-up touches neither the digest library nor what it links.
