@@ -6,6 +6,7 @@
 #include "main_window/Form1Accessible.h"
 #include "main_window/SteadyCursor.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
@@ -33,6 +34,7 @@ QIcon loadWindowIcon()
 QLineEdit *makeTextBox(const QString &name, const QRect &geometry, const QString &accessibleName,
                        const QString &accessibleDescription, QWidget *parent)
 {
+    Form1Accessible::install();
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
@@ -58,7 +60,6 @@ Form1::Form1(QWidget *parent)
     // The caption reads the same in every language, as the title does.
     , m_go(new QPushButton(QStringLiteral("&Go"), this))
 {
-    Form1Accessible::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(loadWindowIcon());
@@ -89,6 +90,13 @@ void Form1::go()
     m_output->setText(MD5::DigestText(m_input->text()));
     // Wherever the box is too narrow, the reading starts where a digest starts.
     m_output->setCursorPosition(0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A screen reader says nothing of a change to a box without the focus;
+    // this has it read the digest after what it is saying, and the focus stays.
+    QAccessibleAnnouncementEvent announcement(m_output, m_output->text());
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&announcement);
+#endif
 }
 
 // The desktop's font where it fits, else the largest size of it that does;

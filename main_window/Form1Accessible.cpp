@@ -1,17 +1,34 @@
 #include "main_window/Form1Accessible.h"
 
+#include "main_window/Form1.h"
+#include "main_window/TextBoxAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QString>
-#include <QWidget>
 
 namespace {
 
-QAccessibleInterface *windowInterface(const QString &className, QObject *object)
+bool makingQtsBoxInterface = false;
+
+// Called for each class of an object, from the most derived up, until one
+// gives an interface: the object's type decides, not the name it is called with.
+QAccessibleInterface *form1Interface(const QString &, QObject *object)
 {
-    if (className == QLatin1String("Form1") && object != nullptr && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
+    if (auto *window = qobject_cast<Form1 *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+
+    auto *box = qobject_cast<QLineEdit *>(object);
+    if (box == nullptr || qobject_cast<Form1 *>(box->parent()) == nullptr || makingQtsBoxInterface)
+        return nullptr;
+    // Qt's line-edit interface is not public API: only Qt's own factory,
+    // reached through the query, makes one. Qt's cache keeps it, and it lives
+    // as long as the box, as the wrapper that takes its place does.
+    makingQtsBoxInterface = true;
+    QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(box);
+    makingQtsBoxInterface = false;
+    return qt != nullptr && qt->textInterface() != nullptr ? new TextBoxAccessible(qt) : nullptr;
 }
 
 } // namespace
@@ -21,7 +38,7 @@ namespace Form1Accessible {
 void install()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(&windowInterface);
+        QAccessible::installFactory(&form1Interface);
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,10 +1,13 @@
 #pragma once
 
-// Without this, assistive technology sees the window as a bare client area
-// (a "filler" to AT-SPI) rather than a top-level window named by its caption.
+// What assistive technology gets from Form1 beyond Qt's defaults: the window
+// as a top-level window named by its caption, rather than a bare client area
+// (a "filler" to AT-SPI), and its text boxes as TextBoxAccessible.
 namespace Form1Accessible {
 
-// Makes every Form1 known as a window; safe to call more than once.
+// Safe to call more than once; must come before a control's first
+// accessibility event (setting its accessible name is one), at which Qt picks
+// the control's interface for good.
 void install();
 
 } // namespace Form1Accessible
