@@ -77,6 +77,8 @@ private slots:
     void shouldShowWholeDigestInDesktopFont();
     void shouldShowDigestFromItsFirstDigit();
     void shouldTellScreenReadersWhatEachControlIs();
+    void shouldGiveScreenReadersEachBoxTextAsOneRun_data();
+    void shouldGiveScreenReadersEachBoxTextAsOneRun();
     void shouldKeepCursorSteadyWhileALongTextHasFocus();
 
 private:
@@ -415,6 +417,49 @@ void Form1Test::shouldTellScreenReadersWhatEachControlIs()
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{QStringLiteral("Alt+G")});
+}
+
+void Form1Test::shouldGiveScreenReadersEachBoxTextAsOneRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty input") << "Text_Input" << "";
+    QTest::newRow("empty output") << "Text_Output" << "";
+    QTest::newRow("short text") << "Text_Input" << "abc";
+    QTest::newRow("digest") << "Text_Output" << abcDigest;
+}
+
+// A screen reader that reads a box by its attribute runs reads what they cover.
+void Form1Test::shouldGiveScreenReadersEachBoxTextAsOneRun()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto *box = m_form->findChild<QLineEdit *>(name);
+    QVERIFY(box);
+    box->setText(text);
+
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible);
+    QAccessibleTextInterface *boxText = accessible->textInterface();
+    QVERIFY(boxText);
+    QVERIFY(accessible->editableTextInterface());
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QCOMPARE(boxText->characterCount(), text.size());
+    QCOMPARE(boxText->text(0, text.size()), text);
+    int lineStart = -1;
+    int lineEnd = -1;
+    QCOMPARE(boxText->textAtOffset(0, QAccessible::LineBoundary, &lineStart, &lineEnd), text);
+    QCOMPARE(lineEnd - lineStart, text.size());
+
+    // The end too: there the cursor stands after typing.
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(boxText->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text.size());
+    }
 }
 
 void Form1Test::shouldKeepCursorSteadyWhileALongTextHasFocus()
