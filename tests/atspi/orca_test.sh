@@ -35,7 +35,8 @@ start_openbox
 export QT_QPA_PLATFORM=xcb
 
 "$prefix/bin/md5digest" >"$work/program.log" 2>&1 &
-pids+=($!)
+program=$!
+pids+=("$program")
 for _ in $(seq 100); do window=$(xdotool search --name '^Form1$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break; sleep 0.1; done
 [[ -n ${window:-} ]] || fail "the window did not open"
 xdotool windowactivate --sync "$window"
@@ -49,3 +50,12 @@ grep -qs "SPEECH OUTPUT: 'Screen reader on." "$work/orca-debug.txt" || fail "Orc
 
 /usr/bin/python3 "$here/what_orca_says.py" "$work/orca-debug.txt" "$mode" \
     || { cp "$work/orca-debug.txt" "$work/orca-debug.log"; fail "what Orca says"; }
+
+# The boxes' interfaces go with the window, while Orca still holds them.
+wmctrl -c Form1
+for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program" 2>/dev/null && fail "the program did not end when its window closed"
+status=0
+wait "$program" || status=$?
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+echo "ok: the program ended cleanly with Orca running"
