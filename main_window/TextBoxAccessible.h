@@ -11,7 +11,8 @@
 class TextBoxAccessible : public QAccessibleInterface, public QAccessibleTextInterface
 {
 public:
-    // Takes over `qt`, Qt's interface for the same box.
+    // Answers as `qt`, Qt's interface for the same box, which Qt's cache
+    // keeps and deletes.
     explicit TextBoxAccessible(QAccessibleInterface *qt);
 
     bool isValid() const override;
