@@ -92,7 +92,8 @@ if announcing:
 else:
     step("Alt+G", lambda: press("alt+g"), r"alt", "the Alt key")
 heard = step("Shift+Tab", lambda: press("shift+Tab"), r"^Text\b", "the input box's name again")
-if f"{TEXT} selected." not in heard:
+# Orca 51 ends its sentences without a full stop.
+if not any(re.fullmatch(rf"{TEXT} selected\.?", said) for said in heard):
     fail(f"the input box was not read whole as it got the focus: {heard}")
 heard = step("Tab", lambda: press("Tab"), rf"{DIGEST[:8]}\w* selected", "the digest as the box gets the focus")
 step("KP_Up", lambda: press("KP_Up"), rf"{DIGEST[:8]}", "the digest on the current line")
