@@ -34,6 +34,7 @@ QIcon loadWindowIcon()
 QLineEdit *makeTextBox(const QString &name, const QRect &geometry, const QString &accessibleName,
                        const QString &accessibleDescription, QWidget *parent)
 {
+    // Before the box's first accessibility event, its accessible name.
     Form1Accessible::install();
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);

@@ -23,8 +23,8 @@ QAccessibleInterface *form1Interface(const QString &, QObject *object)
     if (box == nullptr || qobject_cast<Form1 *>(box->parent()) == nullptr || makingQtsBoxInterface)
         return nullptr;
     // Qt's line-edit interface is not public API: only Qt's own factory,
-    // reached through the query, makes one. Qt's cache keeps it, and it lives
-    // as long as the box, as the wrapper that takes its place does.
+    // reached through this query, makes one. Qt's cache keeps and deletes it;
+    // the wrapper returned here takes its place as the box's interface.
     makingQtsBoxInterface = true;
     QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(box);
     makingQtsBoxInterface = false;
