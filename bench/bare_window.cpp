@@ -1,6 +1,8 @@
 // The reference for start-up and paste figures: a plain Qt window with the
 // same three controls in the same places, whose Go shows a fixed text.
 
+#include "tests/support/Form1Geometry.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,18 +16,18 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setObjectName(QStringLiteral("Form1"));
     window.setWindowTitle(QStringLiteral("Form1"));
-    window.resize(312, 213);
+    window.resize(Form1Geometry::window);
 
     auto *go = new QPushButton(QStringLiteral("&Go"), &window);
     go->setObjectName(QStringLiteral("Command_Go"));
-    go->setGeometry(94, 128, 109, 29);
+    go->setGeometry(Form1Geometry::go);
     auto *input = new QLineEdit(&window);
     input->setObjectName(QStringLiteral("Text_Input"));
-    input->setGeometry(24, 40, 265, 19);
+    input->setGeometry(Form1Geometry::input);
     input->setMaxLength(std::numeric_limits<int>::max());
     auto *output = new QLineEdit(&window);
     output->setObjectName(QStringLiteral("Text_Output"));
-    output->setGeometry(24, 62, 265, 19);
+    output->setGeometry(Form1Geometry::output);
     output->setMaxLength(std::numeric_limits<int>::max());
     go->setFocus();
 

@@ -5,6 +5,7 @@
 
 #include "digest/DigestLibrary.h"
 #include "digest/MD5.h"
+#include "tests/support/TestTexts.h"
 
 #include <QString>
 
@@ -18,31 +19,20 @@ DigestLibrary &library()
     return library;
 }
 
-// A text whose UTF-8 form is about `bytes` long.
-QString textOf(const QString &piece, std::int64_t bytes)
-{
-    const qsizetype pieceBytes = piece.toUtf8().size();
-    QString text = piece.repeated((bytes + pieceBytes - 1) / pieceBytes);
-    while (!text.isEmpty() && text.toUtf8().size() > bytes + pieceBytes)
-        text.chop(1);
-    return bytes == 0 ? QString() : text;
-}
+using TestTexts::Script;
 
-const QString asciiPiece = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
-const QString mixedPiece = QStringLiteral(u"Привет, мир! 漢字かな 😀🎉 and ASCII. ");
-
-void digestText(benchmark::State &state, const QString *piece)
+void digestText(benchmark::State &state, Script script)
 {
-    const QString text = textOf(*piece, state.range(0));
+    const QString text = TestTexts::ofSize(script, state.range(0));
     library().entry();
     for (auto _ : state)
         benchmark::DoNotOptimize(MD5::DigestText(text, library()));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * text.toUtf8().size());
 }
 
-void bareCall(benchmark::State &state, const QString *piece)
+void bareCall(benchmark::State &state, Script script)
 {
-    const QByteArray bytes = textOf(*piece, state.range(0)).toUtf8();
+    const QByteArray bytes = TestTexts::ofSize(script, state.range(0)).toUtf8();
     const MDStringFixFunction mdStringFix = library().entry();
     char result[33] = {};
     for (auto _ : state) {
@@ -61,10 +51,10 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 
 } // namespace
 
-BENCHMARK_CAPTURE(digestText, ascii, &asciiPiece)->Apply(sizes);
-BENCHMARK_CAPTURE(bareCall, ascii, &asciiPiece)->Apply(sizes);
-BENCHMARK_CAPTURE(digestText, mixed, &mixedPiece)->Apply(sizes);
-BENCHMARK_CAPTURE(bareCall, mixed, &mixedPiece)->Apply(sizes);
+BENCHMARK_CAPTURE(digestText, ascii, Script::Ascii)->Apply(sizes);
+BENCHMARK_CAPTURE(bareCall, ascii, Script::Ascii)->Apply(sizes);
+BENCHMARK_CAPTURE(digestText, mixed, Script::Mixed)->Apply(sizes);
+BENCHMARK_CAPTURE(bareCall, mixed, Script::Mixed)->Apply(sizes);
 
 int main(int argc, char **argv)
 {

@@ -35,7 +35,6 @@ public:
     // Binds at the first call; a failed load or lookup throws DigestLibraryError
     // and leaves the entry unbound, so a later call tries again.
     MDStringFixFunction entry();
-    bool isBound() const { return m_entry != nullptr; }
 
 private:
     MDStringFixFunction bind();

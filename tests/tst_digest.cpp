@@ -1,5 +1,6 @@
 #include "digest/DigestLibrary.h"
 #include "digest/MD5.h"
+#include "tests/support/MappedFiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -27,6 +28,12 @@ QString bindingError(DigestLibrary &library)
         return QString::fromUtf8(error.what());
     }
     return {};
+}
+
+// Whether the library at `path` is loaded into this process.
+bool isMapped(const QString &path)
+{
+    return mappedFiles().contains(path.toUtf8());
 }
 
 QString padded(const QString &text)
@@ -165,13 +172,15 @@ void DigestTextTest::shouldAlwaysGive32Characters()
 void DigestTextTest::shouldBindOnceForManyCalls()
 {
     qunsetenv("STANDIN_LOADS");
+    const QString path = QStringLiteral(STANDIN_DIR "/") + standin("announcing");
     DigestLibrary library = standinLibrary("announcing");
-    QVERIFY(!library.isBound());
+    QVERIFY(!isMapped(path));
+    QVERIFY(qEnvironmentVariableIsEmpty("STANDIN_LOADS"));
 
     for (int call = 0; call < 3; ++call)
         QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), padded("announced"));
 
-    QVERIFY(library.isBound());
+    QVERIFY(isMapped(path));
     QCOMPARE(qgetenv("STANDIN_LOADS"), QByteArray("1"));
 }
 
@@ -214,7 +223,9 @@ void DigestTextTest::shouldNameWhatCannotBeBound()
     for (const QString &name : std::as_const(named))
         QVERIFY2(error.contains(name), qPrintable(error));
     QVERIFY2(error.contains(folder.path()), qPrintable(error));
-    QVERIFY(!binding.isBound());
+    // Left unbound: the next call tries again, and fails alike.
+    QCOMPARE(bindingError(binding), error);
+    QVERIFY2(!isMapped(path), "a library that could not be bound stays loaded");
 }
 
 void DigestTextTest::shouldBindLaterAfterAFailedLoad()
@@ -223,12 +234,13 @@ void DigestTextTest::shouldBindLaterAfterAFailedLoad()
     QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
     DigestLibrary library(QStringLiteral("late.so"), {folder.path()});
 
+    const QString path = folder.filePath(QStringLiteral("late.so"));
     QVERIFY(!bindingError(library).isEmpty());
-    QVERIFY(!library.isBound());
+    QVERIFY(!isMapped(path));
 
-    QVERIFY(QFile::copy(QStringLiteral(STANDIN_DIR "/") + standin("short"), folder.filePath("late.so")));
+    QVERIFY(QFile::copy(QStringLiteral(STANDIN_DIR "/") + standin("short"), path));
     QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), padded("abc"));
-    QVERIFY(library.isBound());
+    QVERIFY(isMapped(path));
 }
 
 QTEST_GUILESS_MAIN(DigestTextTest)

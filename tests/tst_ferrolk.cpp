@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <cstdint>
+#include <limits>
+
 class FerrolkTest : public QObject
 {
     Q_OBJECT
@@ -54,7 +57,7 @@ void FerrolkTest::shouldWriteNothingForBadArguments_data()
     QTest::newRow("null text") << true << false << 0;
     QTest::newRow("null result") << false << true << 3;
     QTest::newRow("negative length") << false << false << -1;
-    QTest::newRow("most negative length") << false << false << std::numeric_limits<int32_t>::min();
+    QTest::newRow("most negative length") << false << false << std::numeric_limits<std::int32_t>::min();
 }
 
 void FerrolkTest::shouldWriteNothingForBadArguments()

@@ -1,4 +1,7 @@
 #include "main_window/Form1.h"
+#include "tests/support/Form1Geometry.h"
+#include "tests/support/MappedFiles.h"
+#include "tests/support/TestTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -7,12 +10,14 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -39,13 +44,6 @@ int repaintsWithin(QWidget *widget, int ms)
     return counter.paints;
 }
 
-// Which libraries the process has mapped.
-QByteArray mappedFiles()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-}
-
 } // namespace
 
 class Form1Test : public QObject
@@ -57,7 +55,6 @@ private slots:
     void init();
     void cleanup();
 
-    // Must run first: it needs a process that has not pressed Go yet.
     void shouldLoadDigestLibraryOnlyAtFirstGo();
     void shouldOpenAsForm1();
     void shouldPlaceControlsAsDesigned_data();
@@ -118,6 +115,22 @@ void Form1Test::shouldLoadDigestLibraryOnlyAtFirstGo()
 {
     if (!QFile::exists(QStringLiteral("/proc/self/maps")))
         QSKIP("needs /proc/self/maps");
+    // The library stays loaded after a Go, so this runs in a process of its
+    // own, which has not pressed Go yet.
+    const char freshProcess[] = "FORM1_TEST_FRESH_PROCESS";
+    if (!qEnvironmentVariableIsSet(freshProcess)) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(freshProcess), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray log = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, log.constData());
+        return;
+    }
+
     QVERIFY(!mappedFiles().contains("libferrolk"));
     QVERIFY(!mappedFiles().contains("libcrypto"));
 
@@ -131,7 +144,7 @@ void Form1Test::shouldOpenAsForm1()
 {
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(m_form->size(), QSize(312, 213));
+    QCOMPARE(m_form->size(), Form1Geometry::window);
     QVERIFY(!m_form->windowIcon().isNull());
 }
 
@@ -140,9 +153,9 @@ void Form1Test::shouldPlaceControlsAsDesigned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("input") << "Text_Input" << QRect(24, 40, 265, 19);
-    QTest::newRow("output") << "Text_Output" << QRect(24, 62, 265, 19);
-    QTest::newRow("go") << "Command_Go" << QRect(94, 128, 109, 29);
+    QTest::newRow("input") << "Text_Input" << Form1Geometry::input;
+    QTest::newRow("output") << "Text_Output" << Form1Geometry::output;
+    QTest::newRow("go") << "Command_Go" << Form1Geometry::go;
 }
 
 void Form1Test::shouldPlaceControlsAsDesigned()
@@ -274,10 +287,10 @@ void Form1Test::shouldDigestBigPastesWhole_data()
 {
     QTest::addColumn<QString>("text");
 
-    const QString mixed = QStringLiteral(u"Grüße, мир, 漢字 😀 ");
-    QTest::newRow("past QLineEdit's default limit") << mixed.repeated(4000);
-    const QString ascii = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
-    QTest::newRow("10 MiB, ASCII then mixed") << ascii.repeated(10 * 1024 * 1024 / ascii.size()) + mixed;
+    using TestTexts::Script;
+    QTest::newRow("past QLineEdit's default limit") << TestTexts::ofSize(Script::Mixed, 128 * 1024);
+    QTest::newRow("10 MiB, ASCII then mixed")
+        << TestTexts::ofSize(Script::Ascii, 10 * 1024 * 1024) + TestTexts::sentence(Script::Mixed);
 }
 
 void Form1Test::shouldDigestBigPastesWhole()
@@ -346,38 +359,37 @@ void Form1Test::shouldShowWholeDigestInDesktopFont()
     QCOMPARE(m_go->font() == desktopFont, goKeepsIt);
     QVERIFY(m_output->font().pointSizeF() <= pointSize);
 
-    QChar widest = u'0';
-    const QFontMetricsF metrics(m_output->font());
-    for (const QChar digit : QStringLiteral("0123456789abcdef")) {
-        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
-            widest = digit;
-    }
-    const QString widestDigest(32, widest);
     const int frame = m_output->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_output);
     const QRect inside = m_output->rect().adjusted(frame, frame, -frame, -frame);
 
-    // With the cursor at the end, a text wider than the box scrolls its
-    // beginning out of sight; the start stays put only if the whole text shows.
-    m_output->setText(widestDigest);
-    m_output->setCursorPosition(0);
-    m_output->grab();
-    const QRect start = m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    m_output->end(false);
-    m_output->grab();
-    const int endX = m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    m_output->setCursorPosition(0);
-    QCOMPARE(m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect(), start);
-    QVERIFY2(endX <= inside.right(), qPrintable(QStringLiteral("the digest ends at x = %1").arg(endX)));
+    // Every digit, not just the widest: a digest of any one of them, 32 times,
+    // shows whole. With the cursor at the end, a text wider than the box
+    // scrolls its beginning out of sight; the start stays put only if the
+    // whole text shows.
+    int widestEndX = 0;
+    for (const QChar digit : QStringLiteral("0123456789abcdef")) {
+        const QString digest(32, digit);
+        m_output->setText(digest);
+        m_output->setCursorPosition(0);
+        m_output->grab();
+        const QRect start = m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        m_output->end(false);
+        m_output->grab();
+        const int endX = m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        m_output->setCursorPosition(0);
+        QVERIFY2(m_output->inputMethodQuery(Qt::ImCursorRectangle).toRect() == start, qPrintable(digest));
+        QVERIFY2(endX <= inside.right(), qPrintable(QStringLiteral("%1 ends at x = %2").arg(digest).arg(endX)));
+        widestEndX = std::max(widestEndX, endX);
+    }
     QVERIFY2(QFontMetrics(m_output->font()).height() <= inside.height(),
              qPrintable(QStringLiteral("a line is %1 px high").arg(QFontMetrics(m_output->font()).height())));
 
     const QSize caption = QFontMetrics(m_go->font()).size(Qt::TextShowMnemonic, m_go->text());
     QVERIFY(m_go->rect().adjusted(frame, frame, -frame, -frame).contains(QRect(QPoint(), caption).translated(frame, frame)));
 
-    qInfo("%s %d pt: 32 x \"%c\" takes %.1f px in the box's %d px inside; boxes %.1f pt, Go %.1f pt",
-          qPrintable(family), pointSize, widest.toLatin1(),
-          QFontMetricsF(desktopFont, m_output).horizontalAdvance(widestDigest), inside.width(),
-          m_output->font().pointSizeF(), m_go->font().pointSizeF());
+    qInfo("%s %d pt: the widest digest ends at x = %d of the box's %d px inside; boxes %.1f pt, Go %.1f pt",
+          qPrintable(family), pointSize, widestEndX, inside.right(), m_output->font().pointSizeF(),
+          m_go->font().pointSizeF());
 }
 
 void Form1Test::shouldShowDigestFromItsFirstDigit()
@@ -466,7 +478,7 @@ void Form1Test::shouldKeepCursorSteadyWhileALongTextHasFocus()
 {
     const int desktopRate = QApplication::cursorFlashTime();
     QVERIFY(desktopRate > 0);
-    const QString longText = QStringLiteral(u"Grüße мир 世界 🙂 ").repeated(1000);
+    const QString longText = TestTexts::ofSize(TestTexts::Script::Mixed, 32 * 1024);
     m_input->setFocus();
     QTRY_VERIFY(m_input->hasFocus());
 

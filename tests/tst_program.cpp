@@ -1,5 +1,6 @@
-// The real program in a child process, driven from inside by the preloaded
-// go_driver library, which reports on stderr what the window showed.
+// The real program in a child process, on the test's own platform, driven
+// from inside by the preloaded form_driver library, which reports on stderr
+// what the window showed.
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,6 @@ Run runProgram(const QString &program, const QString &workingFolder, const QStri
         environment.insert(QStringLiteral("LANGUAGE"), locale);
     }
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(DRIVER_PATH));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("DRIVER_TEXT"), input);
 
     QProcess process;

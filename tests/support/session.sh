@@ -1,0 +1,117 @@
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
+
+# Sourced by the scripts that run programs on display servers of their own:
+# a scratch folder ($work), the processes to end on exit ($pids), a failure
+# that shows their logs; starting Xvfb, a window manager, weston and a
+# session bus; and how busy a process is.
+
+work=$(mktemp -d)
+pids=()
+
+end_session() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap end_session EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do
+        [[ -e $log ]] || continue
+        echo "--- $log" >&2
+        cat "$log" >&2
+    done
+    exit 1
+}
+
+# start_xvfb WIDTHxHEIGHT: an Xvfb server on a free display, in DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    [[ -s $work/display ]] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# start_openbox: a window manager on DISPLAY, so that windows become active
+# and can be closed.
+start_openbox() {
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+}
+
+# A runtime folder of this session's own (XDG_RUNTIME_DIR), where Wayland
+# and the accessibility bus put their sockets, so that runs side by side do
+# not meet.
+use_own_runtime_dir() {
+    [[ ${XDG_RUNTIME_DIR:-} == "$work/runtime" ]] && return
+    mkdir -m 0700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+}
+
+# start_weston: a headless Wayland compositor, with no X server at all, in
+# WAYLAND_DISPLAY.
+start_weston() {
+    use_own_runtime_dir
+    weston --backend=headless-backend.so --use-pixman --socket=wayland-test --idle-time=0 \
+        >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/wayland-test ]] && break; sleep 0.1; done
+    [[ -S $XDG_RUNTIME_DIR/wayland-test ]] || fail "weston did not start"
+    export WAYLAND_DISPLAY=wayland-test
+}
+
+# start_session_bus: a D-Bus session bus of this session's own, in
+# DBUS_SESSION_BUS_ADDRESS; the accessibility bus starts from it on demand.
+start_session_bus() {
+    use_own_runtime_dir
+    unset AT_SPI_BUS_ADDRESS
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+        3>"$work/bus-address" 4>"$work/bus-pid" 2>"$work/dbus.log" || fail "the session bus did not start"
+    pids+=("$(cat "$work/bus-pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The wall clock in ms, as the preloaded driver reports it.
+now_ms() {
+    local micro=${EPOCHREALTIME/[.,]/}
+    echo $((micro / 1000))
+}
+
+# CPU time, in clock ticks, that process $1 has used, all its threads.
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# idle_after PID LIMIT_S [SINCE_MS]: waits up to LIMIT_S seconds for process
+# PID to use under 2% of a core over half a second; prints the ms from
+# SINCE_MS (now by default) to the start of that half second, or -1.
+idle_after() {
+    local pid=$1 limit=$2 since=${3:-$(now_ms)} hz before start
+    hz=$(getconf CLK_TCK)
+    while (($(now_ms) - since < limit * 1000)); do
+        start=$(now_ms)
+        before=$(cpu_ticks "$pid")
+        sleep 0.5
+        if (((($(cpu_ticks "$pid") - before) * 100 < hz))); then
+            echo $((start - since))
+            return
+        fi
+    done
+    echo -1
+}
+
+# cpu_percent PID SECONDS: the share of a core, in per cent, that process PID
+# uses over the next SECONDS.
+cpu_percent() {
+    local before
+    before=$(cpu_ticks "$1")
+    sleep "$2"
+    awk -v used=$(($(cpu_ticks "$1") - before)) -v hz="$(getconf CLK_TCK)" -v seconds="$2" \
+        'BEGIN { printf "%.2f\n", used * 100 / (hz * seconds) }'
+}
