@@ -9,24 +9,54 @@
 #   LIMIT=N seconds to wait for a window to go idle (120)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps bench
 source bench/window_programs.sh
+start_xvfb 1024x768
 # A window manager makes the window active, so that its input box has the
 # focus and its cursor blinks.
 start_openbox
 
-# run PROGRAM SCRIPT KIB: prints "settled_ms idle_cpu go_ms".
+# driver_said LOG WORD: waits for the driver's line "WORD VALUE" in LOG and
+# prints VALUE.
+driver_said() {
+    local value
+    for _ in $(seq 6000); do
+        value=$(sed -n "s/^driver: $2 //p" "$1")
+        [[ -n $value ]] && { echo "$value"; return; }
+        sleep 0.02
+    done
+    fail "the driver did not say $2"
+}
+
+# run PROGRAM SCRIPT KIB: sets measured to "settled_ms idle_cpu go_ms": from
+# the paste until the process is idle (-1 if not within LIMIT s), the share
+# of a core it uses in the 5 s after, and from then telling the driver to
+# click Go until the output box is painted with the answer.
 run() {
-    env QT_QPA_PLATFORM=xcb LD_PRELOAD="$driver" BENCH_IDLE_SCRIPT="$2" \
-        BENCH_IDLE_BYTES=$(($3 * 1024)) BENCH_IDLE_LIMIT_S="${LIMIT:-120}" "$1" 2>/dev/null |
-        awk '{ v[$1] = $2 } END { print v["settled_ms"], v["idle_cpu"], v["go_ms"] }'
+    local log=$work/run.log tell=$work/click-go pid pasting settled cpu told answered
+    rm -f "$tell"
+    env QT_QPA_PLATFORM=xcb LD_PRELOAD="$driver" DRIVER_PASTE_SCRIPT="$2" DRIVER_PASTE_BYTES=$(($3 * 1024)) \
+        DRIVER_GO_FILE="$tell" "$1" >"$log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    pasting=$(driver_said "$log" pasting)
+    settled=$(idle_after "$pid" "${LIMIT:-120}" "$pasting")
+    cpu=$(cpu_percent "$pid" 5)
+    told=$(now_ms)
+    touch "$tell"
+    wait "$pid" || fail "$(basename "$1") ended with status $?"
+    answered=$(driver_said "$log" answered)
+    measured="$settled $cpu $((answered - told))"
 }
 
 echo "md5digest against bare_window on Xvfb, on $(nproc) cores of $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
 printf '%-9s %6s | %-31s | %-27s | %s\n' script size "paste to idle: ours / bare" "CPU in the 5 s after" "Go: ours / bare"
 for kib in ${SIZES:-64 256 1024 10240}; do
     for script in ${SCRIPTS:-ascii cyrillic cjk chat mixed}; do
-        read -r ours_settled ours_cpu ours_go < <(run "$program" "$script" "$kib")
-        read -r bare_settled bare_cpu bare_go < <(run "$bare" "$script" "$kib")
+        run "$program" "$script" "$kib"
+        read -r ours_settled ours_cpu ours_go <<<"$measured"
+        run "$bare" "$script" "$kib"
+        read -r bare_settled bare_cpu bare_go <<<"$measured"
         awk -v script="$script" -v kib="$kib" -v os="$ours_settled" -v bs="$bare_settled" \
             -v oc="$ours_cpu" -v bc="$bare_cpu" -v og="$ours_go" -v bg="$bare_go" 'BEGIN {
             size = kib >= 1024 ? sprintf("%d MiB", kib / 1024) : sprintf("%d KiB", kib)

@@ -11,7 +11,9 @@
 #   RUNS=N start-up runs (30), PASTE_RUNS=N runs of the 1 MiB paste (15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps bench
 source bench/window_programs.sh
+start_xvfb 1024x768
 runs=${RUNS:-30}
 paste_runs=${PASTE_RUNS:-15}
 
@@ -27,7 +29,7 @@ measure() {
     name=$(basename "$3")
     start=$(date +%s%N)
     /usr/bin/time -f %M -o "$work/$name.kib" env QT_QPA_PLATFORM="$1" \
-        BENCH_PASTE_BYTES="$2" LD_PRELOAD="$driver" "$3" >/dev/null 2>&1
+        DRIVER_PASTE_BYTES="$2" LD_PRELOAD="$driver" "$3" >/dev/null 2>&1
     end=$(date +%s%N)
     echo $(((end - start) / 1000)) | awk '{ print $1 / 1000 }' >>"$work/$name.ms"
     tail -n 1 "$work/$name.kib" >>"$work/$name.peak"
@@ -69,7 +71,7 @@ instructions() {
 }
 
 run_counted() {
-    env QT_QPA_PLATFORM=offscreen BENCH_PASTE_BYTES="$1" LD_PRELOAD="$driver" "${@:3}" \
+    env QT_QPA_PLATFORM=offscreen DRIVER_PASTE_BYTES="$1" LD_PRELOAD="$driver" "${@:3}" \
         valgrind --tool=callgrind --callgrind-out-file=/dev/null "$2" 2>&1 >/dev/null |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }

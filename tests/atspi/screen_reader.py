@@ -1,12 +1,15 @@
 """What a screen reader gets from md5digest over AT-SPI, and the whole job done
 through AT-SPI alone: set the input text, press Go, read the output.
 
-    screen_reader.py    (on a session bus whose accessibility is on, with the
-                         program already started)
+    screen_reader.py TEST_FACTS    (on a session bus whose accessibility is
+                                    on, with the program already started)
+TEST_FACTS is the tests' test_facts program, which gives the long text.
 Needs Debian's python3-pyatspi, so runs under /usr/bin/python3.
 """
 
 import hashlib
+import subprocess
+import sys
 
 import pyatspi
 
@@ -53,7 +56,8 @@ text_input, text_output = sorted(boxes, key=top)
 for label, text in [
     ("ASCII", "The quick brown fox, 42"),
     ("non-ASCII", "Grüße, мир, 漢字 😀"),
-    ("long", "Grüße, мир, 漢字 😀 The quick brown fox. " * 4000),
+    ("long", subprocess.run([sys.argv[1], "text", "mixed", str(128 * 1024)],
+                            check=True, capture_output=True).stdout.decode("utf-8")),
 ]:
     expected = hashlib.md5(text.encode("utf-8")).hexdigest()
     text_input.queryEditableText().setTextContents(text)

@@ -13,7 +13,7 @@ set -euo pipefail
 
 prefix=$(realpath "$1")
 shots=$(realpath "$2")
-source "$(dirname "$0")/../display_session.sh"
+source "$(dirname "$0")/../support/session.sh"
 convert=/usr/bin/convert
 
 window_named() {

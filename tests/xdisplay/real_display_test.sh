@@ -2,14 +2,35 @@
 # Drives an installed md5digest on a real X server (Xvfb, with a window
 # manager) through real input events, and reads what it shows back through
 # the clipboard and from the window's picture.
-#   real_display_test.sh PREFIX [SCREENSHOTS_DIR]
-# With SCREENSHOTS_DIR, writes window.png (as the README shows it) and
-# gnome-dejavu.png (the digest on GNOME's settings with DejaVu Sans) there.
+#   real_display_test.sh PREFIX TEST_FACTS [SCREENSHOTS_DIR]
+# TEST_FACTS is the tests' test_facts program, which gives the controls'
+# places and the long text. With SCREENSHOTS_DIR, writes window.png (as the
+# README shows it) and gnome-dejavu.png (the digest on GNOME's settings with
+# DejaVu Sans) there.
 set -euo pipefail
 
 prefix=$(realpath "$1")
-shots=${2:-}
-source "$(dirname "$0")/../display_session.sh"
+facts=$(realpath "$2")
+shots=${3:-}
+source "$(dirname "$0")/../support/session.sh"
+
+# The controls' places in the window, in device-independent pixels:
+# place[NAME] is "X Y WIDTH HEIGHT".
+declare -A place
+while read -r name x y width height; do place[$name]="$x $y ${width:-} ${height:-}"; done < <("$facts" geometry)
+
+# Scales the window's places (device-independent pixels) by $scale, in
+# per cent, into the device pixels that xdotool and import take.
+px() {
+    echo $(($1 * ${scale:-100} / 100))
+}
+
+# middle_of NAME: where to click on that control, in device pixels.
+middle_of() {
+    local x y width height
+    read -r x y width height <<<"${place[$1]}"
+    echo "$(px $((x + width / 2))) $(px $((y + height / 2)))"
+}
 
 # Waits up to 20 s for a visible window whose title is exactly $1.
 window_named() {
@@ -60,25 +81,30 @@ export QT_QPA_PLATFORM=xcb
 start_openbox
 
 # A typed text, Go by its access key, and the output box read back.
-text='The quick brown fox, 42'
+typed_text='The quick brown fox, 42'
+text=$typed_text
 expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
 
 start_program "$work/program.log" "$prefix/bin/md5digest"
 [[ -n $form ]] || fail "the window did not appear"
-xdotool mousemove --window "$form" 150 49 click 1
+xdotool mousemove --window "$form" $(middle_of input) click 1
 xdotool type --delay 20 "$text"
 xdotool key alt+g
-xdotool mousemove --window "$form" 150 71 click 1
+xdotool mousemove --window "$form" $(middle_of output) click 1
 shown=$(copied_text)
 [[ $shown == "$expected" ]] || fail "the output box shows '$shown', not the digest $expected of '$text'"
-xdotool mousemove --window "$form" 150 49 click 1
+xdotool mousemove --window "$form" $(middle_of input) click 1
 typed=$(copied_text)
 [[ $typed == "$text" ]] || fail "the input box holds '$typed', not '$text'"
 echo "ok: Alt+G showed $shown for '$text'"
 
-# For the README: the selection cleared, the pointer off the controls.
+# For the README: the selection cleared (a click at the input box's end), the
+# pointer off the controls (in the window's corner).
 if [[ -n $shots ]]; then
-    xdotool mousemove --window "$form" 286 49 click 1 mousemove --window "$form" 300 200
+    read -r x y width height <<<"${place[input]}"
+    read -r window_width window_height <<<"${place[window]}"
+    xdotool mousemove --window "$form" $((x + width - 3)) $((y + height / 2)) click 1 \
+        mousemove --window "$form" $((window_width - 12)) $((window_height - 13))
     sleep 0.3
     import -window "$form" "$shots/window.png"
 fi
@@ -88,16 +114,12 @@ wait_for_exit "$program" || fail "the program did not end when its window closed
 [[ $status == 0 ]] || fail "closing the window ended the program with status $status"
 echo "ok: closing the window ended the program with status 0"
 
-# Scales the window's places (device-independent pixels) by $scale, in
-# per cent, into the device pixels that xdotool and import take.
-px() {
-    echo $(($1 * ${scale:-100} / 100))
-}
-
 # The output box as the window shows it (the box's place in the window).
 output_picture() {
+    local x y width height
+    read -r x y width height <<<"${place[output]}"
     sleep 0.5
-    import -window "$form" -crop "$(px 265)x$(px 19)+$(px 24)+$(px 62)" +repage "$1"
+    import -window "$form" -crop "$(px "$width")x$(px "$height")+$(px "$x")+$(px "$y")" +repage "$1"
 }
 
 # Desktop settings under which the desktop's font is too big for the boxes:
@@ -106,22 +128,22 @@ output_picture() {
 # picture stays the same only if all of it shows.
 #   whole_digest_shows LABEL SCALE [VARIABLE=VALUE ...]    SCALE in per cent
 whole_digest_shows() {
-    local label=$1 scale=$2 text='The quick brown fox, 42' expected pixels
+    local label=$1 scale=$2 text=$typed_text expected pixels
     shift 2
     expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
     start_program "$work/$label.log" env "$@" "$prefix/bin/md5digest"
     [[ -n $form ]] || fail "the window did not appear on $label"
     output_picture "$work/$label-empty.png"
-    xdotool mousemove --window "$form" "$(px 150)" "$(px 49)" click 1
+    xdotool mousemove --window "$form" $(middle_of input) click 1
     xdotool type --delay 20 "$text"
     xdotool key alt+g
     output_picture "$work/$label-after-go.png"
     [[ -z $shots ]] || import -window "$form" "$shots/$label.png"
     for key in Home End; do
-        xdotool mousemove --window "$form" "$(px 150)" "$(px 71)" click 1 key "$key" Tab
+        xdotool mousemove --window "$form" $(middle_of output) click 1 key "$key" Tab
         output_picture "$work/$label-after-$key.png"
     done
-    xdotool mousemove --window "$form" "$(px 150)" "$(px 71)" click 1
+    xdotool mousemove --window "$form" $(middle_of output) click 1
     [[ $(copied_text) == "$expected" ]] || fail "on $label, Go did not show the digest $expected"
 
     compare -metric AE "$work/$label-empty.png" "$work/$label-after-go.png" null: 2>/dev/null &&
@@ -146,26 +168,6 @@ whole_digest_shows kde-noto 100 XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XD
 whole_digest_shows 144dpi-unscaled 100 QT_FONT_DPI=144 QT_ENABLE_HIGHDPI_SCALING=0
 whole_digest_shows 144dpi-scaled 150 QT_FONT_DPI=144
 
-# CPU time, in clock ticks, that process $1 has used.
-cpu_ticks() {
-    awk '{ print $14 + $15 }' "/proc/$1/stat"
-}
-
-# Waits up to 120 s for process $1 to use under 5% of a core over a second,
-# then prints the share of a core, in per cent, it uses over the next 3 s.
-settled_cpu_percent() {
-    local hz before
-    hz=$(getconf CLK_TCK)
-    for _ in $(seq 120); do
-        before=$(cpu_ticks "$1")
-        sleep 1
-        (( ($(cpu_ticks "$1") - before) * 100 < hz * 5 )) && break
-    done
-    before=$(cpu_ticks "$1")
-    sleep 3
-    echo $(( ($(cpu_ticks "$1") - before) * 100 / (hz * 3) ))
-}
-
 # Prints the times, in ms, at which the window's picture changes within 4 s:
 # with nothing else going on, the cursor's blinking. (xwd, not import: it is
 # quick enough to see every change even on a loaded machine.)
@@ -179,28 +181,26 @@ window_changes() {
     done
 }
 
-# A long paste of chat text with an emoji every 80 characters: once laid
-# out, the window goes idle, Go digests it whole, and with a short text
-# again the cursor blinks at the desktop's rate (1200 ms under Qt's GTK theme).
+# A long paste of chat text, an emoji a line: once laid out, the window goes
+# idle, Go digests it whole, and with a short text again the cursor blinks at
+# the desktop's rate (1200 ms under Qt's GTK theme).
 chat=$work/chat.txt
-/usr/bin/python3 -c '
-import sys
-line = "hey, are we still on for lunch tomorrow? let me know when you can make it ok "[:79] + "\U0001F642"
-sys.stdout.write(line * (256 * 1024 // len(line.encode())))' >"$chat"
+"$facts" text chat $((256 * 1024)) >"$chat"
 start_program "$work/paste.log" env XDG_CURRENT_DESKTOP=GNOME XDG_CONFIG_HOME="$work/gnome" "$prefix/bin/md5digest"
 [[ -n $form ]] || fail "the window did not appear for the long paste"
 xclip -selection clipboard -loops 1 <"$chat" &
-xdotool mousemove --window "$form" 150 49 click 1 key ctrl+v
-cpu=$(settled_cpu_percent "$program")
-((cpu < 2)) || fail "after a 256 KiB paste the program still uses $cpu% of a core"
+xdotool mousemove --window "$form" $(middle_of input) click 1 key ctrl+v
+idle_after "$program" 120 >/dev/null
+cpu=$(cpu_percent "$program" 3)
+awk -v cpu="$cpu" 'BEGIN { exit !(cpu < 2) }' || fail "after a 256 KiB paste the program still uses $cpu% of a core"
 echo "ok: after a 256 KiB paste with emoji the program settled at $cpu% of a core"
 xdotool key alt+g
-xdotool mousemove --window "$form" 150 71 click 1
+xdotool mousemove --window "$form" $(middle_of output) click 1
 expected=$(md5sum <"$chat" | cut -c 1-32)
 [[ $(copied_text) == "$expected" ]] || fail "Go did not show the digest $expected of the long paste"
 echo "ok: Go digested the long paste whole"
 
-xdotool mousemove --window "$form" 150 49 click 1 key ctrl+a
+xdotool mousemove --window "$form" $(middle_of input) click 1 key ctrl+a
 xdotool type "abc"
 mapfile -t changes < <(window_changes)
 ((${#changes[@]} >= 4)) || fail "with a short text again the cursor changed ${#changes[@]} times in 4 s"
