@@ -11,11 +11,12 @@
 //       (which it closes), and closes the window.
 //   DRIVER_PASTE_BYTES=N, DRIVER_PASTE_SCRIPT=ascii|cyrillic|cjk|chat|mixed
 //       pastes N bytes of that text (ascii by default) into the input box and
-//       clicks Go (a click: without a window manager the window is never
-//       active, and an access key animates the click); reports "pasting",
-//       "pasted" and "answered" with the wall clock in ms, and quits once the
-//       output box is painted with the answer. With DRIVER_GO_FILE=PATH it
-//       clicks only once that file exists.
+//       clicks Go, from code: without a window manager the window is never
+//       active for an access key, and a mouse click would move the focus and
+//       repaint the long text. Reports "pasting", "pasted" and "answered" with
+//       the wall clock in ms, and quits once the output box is painted with
+//       the answer. With DRIVER_GO_FILE=PATH it clicks only once that file
+//       exists.
 //   neither: quits.
 
 #include "tests/support/MappedFiles.h"
@@ -170,7 +171,7 @@ void pasteAndGo(const Controls &controls, const QString &text)
     QPushButton *go = controls.go;
     const QString goFile = qEnvironmentVariable("DRIVER_GO_FILE");
     if (goFile.isEmpty()) {
-        QTest::mouseClick(go, Qt::LeftButton);
+        go->click();
         return;
     }
     // Told by a file, which costs the idle window no wake-ups.
@@ -180,7 +181,7 @@ void pasteAndGo(const Controls &controls, const QString &text)
             return;
         watcher->disconnect();
         watcher->deleteLater();
-        QTest::mouseClick(go, Qt::LeftButton);
+        go->click();
     };
     QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, go, clickOnceTold);
     clickOnceTold();
