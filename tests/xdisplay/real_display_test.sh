@@ -81,8 +81,7 @@ export QT_QPA_PLATFORM=xcb
 start_openbox
 
 # A typed text, Go by its access key, and the output box read back.
-typed_text='The quick brown fox, 42'
-text=$typed_text
+text='The quick brown fox, 42'
 expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
 
 start_program "$work/program.log" "$prefix/bin/md5digest"
@@ -128,7 +127,7 @@ output_picture() {
 # picture stays the same only if all of it shows.
 #   whole_digest_shows LABEL SCALE [VARIABLE=VALUE ...]    SCALE in per cent
 whole_digest_shows() {
-    local label=$1 scale=$2 text=$typed_text expected pixels
+    local label=$1 scale=$2 expected pixels
     shift 2
     expected=$(printf '%s' "$text" | md5sum | cut -c 1-32)
     start_program "$work/$label.log" env "$@" "$prefix/bin/md5digest"
