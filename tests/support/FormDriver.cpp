@@ -11,12 +11,13 @@
 //       (which it closes), and closes the window.
 //   DRIVER_PASTE_BYTES=N, DRIVER_PASTE_SCRIPT=ascii|cyrillic|cjk|chat|mixed
 //       pastes N bytes of that text (ascii by default) into the input box and
-//       clicks Go, from code: without a window manager the window is never
-//       active for an access key, and a mouse click would move the focus and
-//       repaint the long text. Reports "pasting", "pasted" and "answered" with
-//       the wall clock in ms, and quits once the output box is painted with
-//       the answer. With DRIVER_GO_FILE=PATH it clicks only once that file
-//       exists.
+//       clicks Go with the mouse, as a user would (not Alt+G: without a window
+//       manager the window is never active, and the access key animates the
+//       click). Reports "pasting", "pasted" and "answered" with the wall clock
+//       in ms, and quits once the output box is painted with the answer.
+//       With DRIVER_GO_FILE=PATH it clicks only once that file exists, and
+//       from code, which leaves the focus, so that Go's time is not that of
+//       repainting the long text as the input box loses it.
 //   neither: quits.
 
 #include "tests/support/MappedFiles.h"
@@ -171,7 +172,7 @@ void pasteAndGo(const Controls &controls, const QString &text)
     QPushButton *go = controls.go;
     const QString goFile = qEnvironmentVariable("DRIVER_GO_FILE");
     if (goFile.isEmpty()) {
-        go->click();
+        QTest::mouseClick(go, Qt::LeftButton);
         return;
     }
     // Told by a file, which costs the idle window no wake-ups.
