@@ -4,7 +4,7 @@
 # Sourced by the scripts that run programs on display servers of their own:
 # a scratch folder ($work), the processes to end on exit ($pids), a failure
 # that shows their logs; starting Xvfb, a window manager, weston and a
-# session bus; and how busy a process is.
+# session bus; where Form1's controls are; and how busy a process is.
 
 work=$(mktemp -d)
 pids=()
@@ -75,6 +75,29 @@ start_session_bus() {
     pids+=("$(cat "$work/bus-pid")")
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
     export DBUS_SESSION_BUS_ADDRESS
+}
+
+# load_places TEST_FACTS: Form1's controls' places, in device-independent
+# pixels, from the tests' test_facts program: place[NAME] is
+# "X Y WIDTH HEIGHT" for input, output and go, and "WIDTH HEIGHT" for window.
+declare -A place
+load_places() {
+    local name x y width height
+    while read -r name x y width height; do place[$name]="$x $y ${width:-} ${height:-}"; done < <("$1" geometry)
+    [[ -n ${place[input]:-} ]] || fail "$1 gave no places"
+}
+
+# px PIXELS: device-independent pixels in the device pixels that xdotool and
+# import take, at $scale per cent (100 unless set).
+px() {
+    echo $(($1 * ${scale:-100} / 100))
+}
+
+# middle_of NAME: where to click on that control, "X Y" in device pixels.
+middle_of() {
+    local x y width height
+    read -r x y width height <<<"${place[$1]}"
+    echo "$(px $((x + width / 2))) $(px $((y + height / 2)))"
 }
 
 # The wall clock in ms, as the preloaded driver reports it.

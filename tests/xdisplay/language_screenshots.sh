@@ -7,13 +7,16 @@
 # input box's context menu open, and, from a copy of the program without its
 # digest library, the window and the error box that Go then brings, side by
 # side. Each picture is cropped to what the program shows.
-#   language_screenshots.sh PREFIX DIR
-# writes DIR/window-LANGUAGE-menu.png and DIR/window-LANGUAGE-error.png.
+#   language_screenshots.sh PREFIX TEST_FACTS DIR
+# writes DIR/window-LANGUAGE-menu.png and DIR/window-LANGUAGE-error.png;
+# TEST_FACTS is the tests' test_facts program, which gives the controls' places.
 set -euo pipefail
 
 prefix=$(realpath "$1")
-shots=$(realpath "$2")
+shots=$(realpath "$3")
 source "$(dirname "$0")/../support/session.sh"
+load_places "$(realpath "$2")"
+read -r _ input_y <<<"$(middle_of input)"
 convert=/usr/bin/convert
 
 window_named() {
@@ -50,10 +53,10 @@ for locale in de_DE ja_JP ar_EG; do
     # near the box's start, so that it hides neither the boxes nor Go.
     if [[ $language == ar ]]; then window_x=300 menu_x=30; else window_x=40 menu_x=250; fi
     run "$prefix/bin/md5digest" "$locale" "$window_x"
-    xdotool mousemove --window "$form" 150 49 click 1 type --delay 20 'The quick brown fox, 42'
+    xdotool mousemove --window "$form" $(middle_of input) click 1 type --delay 20 'The quick brown fox, 42'
     xdotool key alt+g
     sleep 0.5
-    xdotool mousemove --window "$form" "$menu_x" 49 click 3
+    xdotool mousemove --window "$form" "$menu_x" "$input_y" click 3
     shoot "$shots/window-$language-menu.png"
     xdotool key Escape
     kill "$program"

@@ -14,23 +14,7 @@ facts=$(realpath "$2")
 shots=${3:-}
 source "$(dirname "$0")/../support/session.sh"
 
-# The controls' places in the window, in device-independent pixels:
-# place[NAME] is "X Y WIDTH HEIGHT".
-declare -A place
-while read -r name x y width height; do place[$name]="$x $y ${width:-} ${height:-}"; done < <("$facts" geometry)
-
-# Scales the window's places (device-independent pixels) by $scale, in
-# per cent, into the device pixels that xdotool and import take.
-px() {
-    echo $(($1 * ${scale:-100} / 100))
-}
-
-# middle_of NAME: where to click on that control, in device pixels.
-middle_of() {
-    local x y width height
-    read -r x y width height <<<"${place[$1]}"
-    echo "$(px $((x + width / 2))) $(px $((y + height / 2)))"
-}
+load_places "$facts"
 
 # Waits up to 20 s for a visible window whose title is exactly $1.
 window_named() {
