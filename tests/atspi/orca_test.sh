@@ -12,23 +12,7 @@ prefix=$(realpath "$1")
 mode=$2
 here=$(dirname "$(realpath "$0")")
 
-# A session bus and a runtime folder of its own, where the accessibility bus
-# puts its socket, so that runs side by side do not meet.
-if [[ -z ${MD5DIGEST_PRIVATE_BUS:-} ]]; then
-    runtime=$(mktemp -d)
-    chmod 0700 "$runtime"
-    status=0
-    MD5DIGEST_PRIVATE_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit $status
-fi
-
-source "$here/../display_session.sh"
-
-# What a screen reader does as it starts; Qt reads it once, at its own start.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
-    >/dev/null || fail "could not switch accessibility on"
+source "$here/accessibility_session.sh"
 
 start_xvfb 800x600
 start_openbox
