@@ -13,7 +13,7 @@ import sys
 
 import pyatspi
 
-from atspi_tree import descendants, fail, find_window, wait_for
+from atspi_tree import controls, fail, find_window, wait_for
 
 
 window = find_window()
@@ -22,21 +22,16 @@ if role != pyatspi.ROLE_FRAME:
     fail(f"the window's role is {window.getRoleName()}, not frame")
 print(f"ok: the window is a {window.getRoleName()} named {window.name!r}")
 
-controls = list(descendants(window))
-boxes = [c for c in controls if c.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)]
-buttons = [c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-if len(boxes) != 2 or len(buttons) != 1:
-    fail("expected two text boxes and one button, found: "
-         + ", ".join(f"{c.getRoleName()} {c.name!r}" for c in controls))
+text_input, text_output, go = controls(window)
+boxes = [text_input, text_output]
 names = [box.name for box in boxes]
 if not all(names) or names[0] == names[1]:
     fail(f"the text boxes are not told apart: names {names}")
-for control in boxes + buttons:
+for control in boxes + [go]:
     if not control.description:
         fail(f"{control.getRoleName()} {control.name!r} has no description")
 print(f"ok: text boxes named {names[0]!r} and {names[1]!r}, each described")
 
-go = buttons[0]
 if go.name != "Go":
     fail(f"the button is named {go.name!r}, not 'Go'")
 action = go.queryAction()
@@ -47,11 +42,6 @@ if press is None:
 if "G" not in actions[press].upper() or "ALT" not in actions[press].upper():
     fail(f"Go's Press action is bound to {actions[press]!r}, not Alt+G")
 print(f"ok: Go offers {press!r}, bound to {actions[press]!r}")
-
-# Above the output box on screen: the input box.
-def top(box):
-    return box.queryComponent().getExtents(pyatspi.WINDOW_COORDS).y
-text_input, text_output = sorted(boxes, key=top)
 
 for label, text in [
     ("ASCII", "The quick brown fox, 42"),
