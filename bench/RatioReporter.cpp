@@ -6,6 +6,21 @@
 
 #include <unistd.h>
 
+namespace {
+
+// Benchmark 1.8 replaced Run::error_occurred with Run::skipped, which also
+// holds runs skipped with SkipWithMessage.
+template<typename R>
+bool producedNoTime(const R &run)
+{
+    if constexpr (requires { run.skipped; })
+        return static_cast<bool>(run.skipped);
+    else
+        return run.error_occurred;
+}
+
+} // namespace
+
 RatioReporter::RatioReporter(std::vector<Pair> pairs)
     : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular)
     , m_pairs(std::move(pairs))
@@ -16,7 +31,7 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
-        if (run.error_occurred)
+        if (producedNoTime(run))
             continue;
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type == Run::RT_Aggregate && !median)

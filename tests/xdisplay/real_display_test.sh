@@ -133,6 +133,8 @@ whole_digest_shows() {
         fail "on $label, the output box looks empty after Go"
     for key in Home End; do
         pixels=$(compare -metric AE "$work/$label-after-go.png" "$work/$label-after-$key.png" null: 2>&1 || true)
+        # ImageMagick 7 adds the normalised count in brackets: "0 (0)".
+        pixels=${pixels%% (*}
         [[ $pixels == 0 ]] ||
             fail "on $label, the output box shows another part of the digest with its cursor at the $key ($pixels pixels differ): the digest is wider than the box"
     done
