@@ -10,9 +10,8 @@
 set -euo pipefail
 options=()
 for check in cfprotection branchprotection; do
-    if hardening-check --help 2>&1 | grep -q -- "--no$check"; then
-        options+=("--no$check")
-    fi
+    probe=$(hardening-check "--no$check" /dev/null 2>&1 || true)
+    [[ $probe == *"Unknown option"* ]] || options+=("--no$check")
 done
 count=0
 status=0
