@@ -17,7 +17,7 @@ failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
-appstreamcli validate --no-net --pedantic "$metainfo" || fail "the AppStream metadata does not validate"
+bash "$(dirname "$0")/../package/check_metainfo.sh" "$metainfo" || fail "the AppStream metadata does not validate"
 
 while read -r language; do
     [[ -z $language || $language == \#* ]] && continue
