@@ -24,8 +24,9 @@ while read -r language; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
     done
+    # Newer msgfmt writes the language as a BCP 47 tag: pt-BR for pt_BR.
     for element in name summary p keyword; do
-        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+        grep -qE "<$element xml:lang=\"($language|${language//_/-})\">" "$metainfo" ||
             fail "the AppStream metadata has no $element in $language"
     done
 done <"$source_dir/po/LINGUAS"
