@@ -24,9 +24,12 @@ while read -r language; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
     done
-    # Newer msgfmt writes the language as a BCP 47 tag: pt-BR for pt_BR.
+    # Newer msgfmt writes the language as a BCP 47 tag, a script maybe added:
+    # pt-BR for pt_BR, zh-Hans-CN for zh_CN.
+    tags=$language
+    [[ $language != *_* ]] || tags+="|${language%%_*}(-[A-Z][a-z]{3})?-${language#*_}"
     for element in name summary p keyword; do
-        grep -qE "<$element xml:lang=\"($language|${language//_/-})\">" "$metainfo" ||
+        grep -qE "<$element xml:lang=\"($tags)\">" "$metainfo" ||
             fail "the AppStream metadata has no $element in $language"
     done
 done <"$source_dir/po/LINGUAS"
