@@ -153,14 +153,18 @@ whole_digest_shows kde-noto 100 XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XD
 whole_digest_shows 144dpi-unscaled 100 QT_FONT_DPI=144 QT_ENABLE_HIGHDPI_SCALING=0
 whole_digest_shows 144dpi-scaled 150 QT_FONT_DPI=144
 
-# Prints the times, in ms, at which the window's picture changes within 4 s:
-# with nothing else going on, the cursor's blinking. (xwd, not import: it is
-# quick enough to see every change even on a loaded machine.)
+# window_changes COUNT: prints the times, in ms, of the first COUNT changes of
+# the window's picture, looking for at most 12 s: with nothing else going on,
+# the cursor's blinking. (xwd, not import: it is quick enough to see every
+# change even on a loaded machine.)
 window_changes() {
-    local last= now picture end=$(($(date +%s%3N) + 4000))
-    while (( (now = $(date +%s%3N)) < end )); do
+    local count=$1 seen=0 last= now picture end=$(($(date +%s%3N) + 12000))
+    while ((seen < count && (now = $(date +%s%3N)) < end)); do
         picture=$(xwd -silent -id "$form" | md5sum)
-        [[ -n $last && $picture != "$last" ]] && echo "$now"
+        if [[ -n $last && $picture != "$last" ]]; then
+            echo "$now"
+            ((++seen))
+        fi
         last=$picture
         sleep 0.02
     done
@@ -187,8 +191,8 @@ echo "ok: Go digested the long paste whole"
 
 xdotool mousemove --window "$form" $(middle_of input) click 1 key ctrl+a
 xdotool type "abc"
-mapfile -t changes < <(window_changes)
-((${#changes[@]} >= 4)) || fail "with a short text again the cursor changed ${#changes[@]} times in 4 s"
+mapfile -t changes < <(window_changes 6)
+((${#changes[@]} >= 6)) || fail "with a short text again the cursor changed only ${#changes[@]} times in 12 s"
 intervals=$(for ((i = 1; i < ${#changes[@]}; i++)); do echo $((changes[i] - changes[i - 1])); done | sort -n)
 median=$(sed -n "$(( ($(wc -l <<<"$intervals") + 1) / 2 ))p" <<<"$intervals")
 ((median > 450 && median < 750)) || fail "with a short text the cursor blinks every $median ms, not every 600 ms"
