@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 // The reference for start-up and paste figures: a plain Qt window with the
 // same three controls in the same places, whose Go shows a fixed text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 // MDStringFix against OpenSSL's MD5 at its best: a context reused and the
 // method fetched once, on the same bytes.
 

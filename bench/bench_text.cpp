@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 // DigestText (conversion, call, result) against the bare library call on the
 // same text's bytes, for ASCII and for mixed text.
 

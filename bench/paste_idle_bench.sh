@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
 # Pastes long texts of several scripts into md5digest and into bare_window
 # (the same three controls, no digest) on Xvfb under openbox, where the cursor
 # blinks as on a desktop, and reports for each: the time from the paste until the window

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
 # Times md5digest against bare_window (the same three controls, no digest)
 # from launch to the window shown, and from launch through a paste of 1 MiB
 # and 10 MiB, Go and the result shown; with the peak memory of each. Runs

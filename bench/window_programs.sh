@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the window benchmarks from the project's root, with the build
 # folder as $1 (build-dev by default): finds md5digest, bare_window and the
 # tests' driver preloaded into both, and brings in the tests' session library

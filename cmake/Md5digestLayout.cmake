@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
+
 # Where the program and its digest library go, in the build tree and once
 # installed, and how programs other than md5digest bind the built library.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What assistive technology gets from Form1 beyond Qt's defaults: the window

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
+
 # Fails unless LIBRARY exports exactly one symbol, MDStringFix, unmangled.
 execute_process(COMMAND "${NM}" --dynamic --defined-only --format=just-symbols "${LIBRARY}"
     OUTPUT_VARIABLE symbols

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 #include "digest/DigestLibrary.h"
 #include "digest/MD5.h"
 #include "tests/support/MappedFiles.h"

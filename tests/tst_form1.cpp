@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 #include "main_window/Form1.h"
 #include "tests/support/Form1Geometry.h"
 #include "tests/support/MappedFiles.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 // The real program in a child process, on the test's own platform, driven
 // from inside by the preloaded form_driver library, which reports on stderr
 // what the window showed.

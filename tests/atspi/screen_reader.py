@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
+
 """What a screen reader gets from md5digest over AT-SPI, and the whole job done
 through AT-SPI alone: set the input text, press Go, read the output.
 

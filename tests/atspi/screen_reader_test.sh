@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
 # Runs an installed md5digest as a screen reader's user would: on a private
 # session bus with accessibility switched on before the program starts, on a
 # real display server, either an Xvfb X server or a headless weston (Wayland,

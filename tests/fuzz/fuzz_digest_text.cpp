@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 // DigestText on arbitrary UTF-16 text (lone surrogates, NULs, every plane)
 // must give exactly 32 characters: the MD5 of what Qt's conversion makes of
 // the text, computed independently.

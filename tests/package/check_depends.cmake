@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
+
 # Fails unless the Depends of the package md5digest_*.deb in DIR names each of
 # PACKAGES, by its own name or by the name that Debian's 64-bit time_t
 # transition gave it (libssl3t64 since Debian 13), and none of UNWANTED.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
 # Runs hardening-check on every ELF file under ROOT (an unpacked package) and
 # fails if any lacks PIE, stack protection, RELRO, BIND_NOW or, where its libc
 # calls allow it, fortified functions. Debian 12's build flags do not turn on

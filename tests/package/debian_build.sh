@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as Debian does, with dpkg-buildpackage, from a
 # copy of the source tree (what git tracks, and new files it does not ignore)
 # in a folder of its own, so that the tree itself stays clean.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 /*
  * Announces every time it is loaded: on stderr, and by counting in the
  * environment variable STANDIN_LOADS, which outlives an unload.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 /* Fills the 32 bytes with 0xff, which no text encoding takes as a character. */
 #include "ferrolk.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 /* A library of the right kind with its entry point under another name. */
 #include "ferrolk.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 /* Writes back what it was given: "len=<length> end=<byte after the text>". */
 #include "ferrolk.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 /* Writes only the first three bytes. */
 #include "ferrolk.h"
 

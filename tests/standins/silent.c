@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 /* Writes nothing: the caller's spaces stay. */
 #include "ferrolk.h"
 

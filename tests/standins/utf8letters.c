@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
 /* Fills the 32 bytes with sixteen two-byte UTF-8 letters (U+00E9). */
 #include "ferrolk.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 md5digest developers
+# SPDX-License-Identifier: MIT
 # Drives an installed md5digest on a real X server (Xvfb, with a window
 # manager) through real input events, and reads what it shows back through
 # the clipboard and from the window's picture.
