@@ -33,6 +33,10 @@ start_xvfb() {
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     [[ -s $work/display ]] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$work/display")"
+    # Xvfb names its display before it takes clients; on a loaded machine the
+    # first client can come too soon.
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY takes no clients"
 }
 
 # start_openbox: a window manager on DISPLAY, so that windows become active
