@@ -8,6 +8,8 @@
 
 work=$(mktemp -d)
 pids=()
+# The tests' Python modules stay as they are in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
 end_session() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -40,12 +42,20 @@ start_xvfb() {
 }
 
 # start_openbox: a window manager on DISPLAY, so that windows become active
-# and can be closed.
+# and can be closed. On a loaded machine openbox has been seen to give up on a
+# display that takes other clients; it is started again while it is not up.
 start_openbox() {
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+    local openbox=
+    for _ in $(seq 100); do
+        if [[ -z $openbox ]] || ! kill -0 "$openbox" 2>/dev/null; then
+            openbox >>"$work/openbox.log" 2>&1 &
+            openbox=$!
+            pids+=("$openbox")
+        fi
+        wmctrl -m >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "the window manager did not start"
 }
 
 # A runtime folder of this session's own (XDG_RUNTIME_DIR), where Wayland
