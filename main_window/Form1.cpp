@@ -3,8 +3,8 @@
 
 #include "main_window/Form1.h"
 
-#include "main_window/EventGuard.h"
 #include "digest/MD5.h"
+#include "main_window/EventGuard.h"
 #include "main_window/FittingFont.h"
 #include "main_window/Form1Accessible.h"
 #include "main_window/SteadyCursor.h"
