@@ -29,8 +29,6 @@ program=$!
 pids+=("$program")
 
 /usr/bin/python3 "$here/language.py" "${locale%%_*}" "$library" || fail "what a screen reader says in $locale"
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$program" || status=$?
+wait_for_exit "$program" 10 || fail "the program did not end after the error box in $locale"
 [[ $status -eq 1 ]] || fail "the program ended with status $status after the error box, not 1"
 echo "ok: the window and the error box in $locale, and the program ended with status 1"

@@ -37,9 +37,6 @@ grep -qs "SPEECH OUTPUT: 'Screen reader on." "$work/orca-debug.txt" || fail "Orc
 
 # The boxes' interfaces go with the window, while Orca still holds them.
 wmctrl -c Form1
-for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program" 2>/dev/null && fail "the program did not end when its window closed"
-status=0
-wait "$program" || status=$?
+wait_for_exit "$program" 10 || fail "the program did not end when its window closed"
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
 echo "ok: the program ended cleanly with Orca running"

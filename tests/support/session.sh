@@ -58,6 +58,39 @@ start_openbox() {
     fail "the window manager did not start"
 }
 
+# window_named TITLE: waits up to 20 s for a visible window whose title is
+# exactly TITLE and prints its id, or nothing.
+window_named() {
+    { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+}
+
+# copied_text: copies all that the focused text box holds and prints it from the
+# clipboard, retrying while the program catches up.
+copied_text() {
+    local text=
+    for _ in $(seq 50); do
+        xdotool key ctrl+a ctrl+c
+        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
+        [[ -n $text ]] && break
+        sleep 0.1
+    done
+    printf '%s' "$text"
+}
+
+# wait_for_exit PID [SECONDS]: waits up to SECONDS (30 unless given) for
+# process PID to end and sets status to its exit status; returns 1 if it
+# still runs. (Not in a $(...) subshell, which cannot wait for this shell's
+# children.)
+wait_for_exit() {
+    for _ in $(seq $((${2:-30} * 10))); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && return 1
+    status=0
+    wait "$1" || status=$?
+}
+
 # A runtime folder of this session's own (XDG_RUNTIME_DIR), where Wayland
 # and the accessibility bus put their sockets, so that runs side by side do
 # not meet.

@@ -19,10 +19,6 @@ load_places "$(realpath "$2")"
 read -r _ input_y <<<"$(middle_of input)"
 convert=/usr/bin/convert
 
-window_named() {
-    { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
-}
-
 # shoot FILE: the screen, cropped to what is not the black root window.
 shoot() {
     sleep 0.5

@@ -18,24 +18,6 @@ source "$(dirname "$0")/../support/session.sh"
 
 load_places "$facts"
 
-# Waits up to 20 s for a visible window whose title is exactly $1.
-window_named() {
-    { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
-}
-
-# Copies all that the focused text box holds and prints it from the
-# clipboard, retrying while the program catches up.
-copied_text() {
-    local text=
-    for _ in $(seq 50); do
-        xdotool key ctrl+a ctrl+c
-        text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
-        [[ -n $text ]] && break
-        sleep 0.1
-    done
-    printf '%s' "$text"
-}
-
 # Starts COMMAND..., logging to LOG, and waits for its window: sets program
 # to its process and form to its window, both empty if it did not show.
 #   start_program LOG COMMAND...
@@ -47,18 +29,6 @@ start_program() {
     pids+=("$program")
     form=$(window_named Form1)
     [[ -z $form ]] || xdotool windowactivate --sync "$form"
-}
-
-# Waits up to 30 s for process $1 to end and sets status to its exit status.
-# (Not in a $(...) subshell, which cannot wait for this shell's children.)
-wait_for_exit() {
-    for _ in $(seq 300); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && return 1
-    status=0
-    wait "$1" || status=$?
 }
 
 start_xvfb 800x600
