@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "digest/AsciiNarrowing.h"
+#include "AsciiNarrowing.h"
 
 #if defined(__SSE2__)
 #include <immintrin.h>

@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "digest/DigestLibrary.h"
+#include "DigestLibrary.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -13,21 +11,23 @@ constexpr char entryPointName[] = "MDStringFix";
 
 } // namespace
 
-DigestLibrary::DigestLibrary(QString fileName, QStringList folders)
+DigestLibrary::DigestLibrary(QString fileName, QString folder)
     : m_fileName(std::move(fileName))
-    , m_folders(std::move(folders))
+    , m_folder(std::move(folder))
 {
 }
 
 DigestLibrary &DigestLibrary::program()
 {
-    // QLibrary calls dlopen() from inside QtCore, where the executable's RUNPATH
-    // does not apply, so the folders come from the running executable itself.
     static DigestLibrary library = [] {
-        const QDir programDir(QCoreApplication::applicationDirPath());
-        return DigestLibrary(QStringLiteral(DIGEST_LIBRARY_FILE_NAME),
-                             {programDir.absolutePath(),
-                              QDir::cleanPath(programDir.filePath(QStringLiteral(DIGEST_LIBRARY_DIR_FROM_PROGRAM)))});
+        SystemLoader::Failure unknown;
+        const QString programFolder = SystemLoader::programFolder(unknown);
+        DigestLibrary made(QStringLiteral(DIGEST_LIBRARY_FILE_NAME),
+                           programFolder.isEmpty()
+                               ? QString()
+                               : QDir::cleanPath(programFolder + u'/' + QStringLiteral(DIGEST_LIBRARY_DIR_FROM_PROGRAM)));
+        made.m_folderUnknown = unknown;
+        return made;
     }();
     return library;
 }
@@ -39,43 +39,62 @@ MDStringFixFunction DigestLibrary::entry()
     return m_entry;
 }
 
+// Translated here, where each sentence is made: the error box shows it as it stands.
 MDStringFixFunction DigestLibrary::bind()
 {
-    QString path;
-    for (const QString &folder : std::as_const(m_folders)) {
-        const QFileInfo candidate(QDir(folder), m_fileName);
-        if (candidate.isAbsolute() && candidate.exists()) {
-            path = candidate.filePath();
-            break;
-        }
-    }
-    // A bare file name goes through the system's search (LD_LIBRARY_PATH, the
-    // loader's cache and default folders), which does not look in the working folder.
-    m_library.setFileName(path.isEmpty() ? m_fileName : path);
-
-    if (!m_library.load()) {
-        const QString where = path.isEmpty()
-            //: %1 lists the folders looked in.
-            ? tr("not found in %1 or on the system's library path").arg(m_folders.join(QStringLiteral(", ")))
-            : path;
-        // Translated here, where the sentence is made: the error box shows it as it stands.
+    if (m_folder.isEmpty()) {
         throw DigestLibraryError(
-            //: %1 is the library's file name, %2 where it was looked for or found, %3 the system's reason.
-            tr("Cannot load the digest library \"%1\" (%2): %3")
-                .arg(m_fileName, where, m_library.errorString())
+            //: %1 is the library's file name, %2 the system's reason why the program's file cannot be found.
+            tr("Cannot load the digest library \"%1\": the folder this program runs from is not known for sure (%2).")
+                .arg(m_fileName, reason(m_folderUnknown))
                 .toStdString());
     }
 
-    auto *function = reinterpret_cast<MDStringFixFunction>(m_library.resolve(entryPointName));
-    if (function == nullptr) {
-        const QString reason = m_library.errorString();
-        const QString loaded = m_library.fileName();
-        m_library.unload();
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    SystemLoader::Failure failure;
+    const SystemLoader::Handle library = SystemLoader::load(QDir(m_folder).filePath(m_fileName), failure);
+    if (library == nullptr) {
         throw DigestLibraryError(
-            //: %1 is the library's file name, %2 the file loaded, %3 the entry point's name, %4 the system's reason.
-            tr("The digest library \"%1\" (%2) has no entry point \"%3\": %4")
-                .arg(m_fileName, loaded, QLatin1String(entryPointName), reason)
+            //: %1 is the library's file name, %2 the folder it was looked for in, %3 why it cannot be loaded.
+            tr("Cannot load the digest library \"%1\" from %2: %3.")
+                .arg(m_fileName, folder, reason(failure))
+                .toStdString());
+    }
+
+    auto *function = reinterpret_cast<MDStringFixFunction>(SystemLoader::resolve(library, entryPointName));
+    if (function == nullptr) {
+        SystemLoader::unload(library);
+        throw DigestLibraryError(
+            //: %1 is the library's file name, %2 the folder it is in, %3 the entry point's name.
+            tr("The digest library \"%1\" in %2 has no entry point \"%3\".")
+                .arg(m_fileName, folder, QLatin1String(entryPointName))
                 .toStdString());
     }
     return function;
+}
+
+QString DigestLibrary::reason(const SystemLoader::Failure &failure)
+{
+    using Kind = SystemLoader::Failure::Kind;
+    switch (failure.kind) {
+    case Kind::BrokenSymbolicLink:
+        //: Why the library cannot be loaded. %1 is where the symbolic link points.
+        return tr("it is a symbolic link to \"%1\", which leads to no file").arg(failure.detail);
+    case Kind::NamedPipe:
+        //: Why the library cannot be loaded.
+        return tr("it is a named pipe (FIFO), not a regular file");
+    case Kind::NotARegularFile:
+        //: Why the library cannot be loaded: it is a socket or a device.
+        return tr("it is not a regular file");
+    case Kind::OtherProcessor:
+        //: Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.
+        return tr("it is built for another processor (%1) than this program (%2)").arg(failure.detail, failure.running);
+    case Kind::SystemReason:
+        break;
+    }
+    // The sentence ends it.
+    QString own = failure.detail.trimmed();
+    while (own.endsWith(u'.'))
+        own.chop(1);
+    return own;
 }

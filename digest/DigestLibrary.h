@@ -3,16 +3,15 @@
 
 #pragma once
 
-#include <QCoreApplication>
-#include <QLibrary>
-#include <QStringList>
+#include "SystemLoader.h"
+#include "ferrolk.h"
 
-#include <cstdint>
+#include <QCoreApplication>
+#include <QString>
+
 #include <stdexcept>
 
-// The digest library's entry point: writes the digest of `length` bytes of
-// `text` as 32 hexadecimal digits into result[0..31].
-using MDStringFixFunction = void (*)(const char *text, std::int32_t length, char *result);
+using MDStringFixFunction = decltype(&MDStringFix);
 
 class DigestLibraryError : public std::runtime_error
 {
@@ -27,23 +26,25 @@ class DigestLibrary
     Q_DECLARE_TR_FUNCTIONS(DigestLibrary)
 
 public:
-    // The file is looked for in each folder in turn, then through the system's
-    // library search; never relative to the working folder.
-    DigestLibrary(QString fileName, QStringList folders);
+    // The file `fileName` in the absolute `folder`, and nowhere else.
+    DigestLibrary(QString fileName, QString folder);
 
-    // The digest library of the running program, found beside the executable
-    // or where the install put it.
+    // The digest library of the running program: the one in the program's own
+    // library folder, found relative to the program's file.
     static DigestLibrary &program();
 
-    // Binds at the first call; a failed load or lookup throws DigestLibraryError
-    // and leaves the entry unbound, so a later call tries again.
+    // Binds at the first call; a failed load or lookup throws DigestLibraryError,
+    // one sentence that names the library, where it was looked for and why it
+    // failed, and leaves the entry unbound, so a later call tries again.
     MDStringFixFunction entry();
 
 private:
     MDStringFixFunction bind();
+    static QString reason(const SystemLoader::Failure &failure);
 
     QString m_fileName;
-    QStringList m_folders;
-    QLibrary m_library;
+    QString m_folder;
+    // Why there is no folder, where the program's own cannot be told.
+    SystemLoader::Failure m_folderUnknown;
     MDStringFixFunction m_entry = nullptr;
 };

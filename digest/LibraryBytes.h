@@ -7,9 +7,12 @@
 #include <QString>
 
 // The digest library takes text in the system's 8-bit encoding and gives its
-// digits back in it. On Unix Qt defines that encoding as UTF-8.
+// digits back in it: on Windows the active ANSI code page, on Unix UTF-8, as
+// Qt defines it there.
 namespace LibraryBytes {
 
+// Throws std::runtime_error, naming the character and the code page, where
+// the code page has no such character: the system would hand over another.
 QByteArray fromText(const QString &text);
 QString toText(const char *bytes, qsizetype size);
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "digest/MD5.h"
+#include "MD5.h"
 
-#include "digest/DigestLibrary.h"
-#include "digest/LibraryBytes.h"
+#include "DigestLibrary.h"
+#include "LibraryBytes.h"
 
 #include <QCoreApplication>
 

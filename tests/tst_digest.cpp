@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "digest/DigestLibrary.h"
-#include "digest/MD5.h"
-#include "tests/support/MappedFiles.h"
+#include "DigestLibrary.h"
+#include "MD5.h"
+#include "MappedFiles.h"
+#include "SystemBytes.h"
 
-#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +20,7 @@ QString standin(const char *name)
 
 DigestLibrary standinLibrary(const char *name)
 {
-    return DigestLibrary(standin(name), {QStringLiteral(STANDIN_DIR)});
+    return DigestLibrary(standin(name), QStringLiteral(STANDIN_DIR));
 }
 
 // What DigestText throws through `library`, or an empty text if it succeeds.
@@ -31,6 +32,36 @@ QString bindingError(DigestLibrary &library)
         return QString::fromUtf8(error.what());
     }
     return {};
+}
+
+// Where the system's code page lacks a character of `text`, what DigestText
+// must do: fail, naming the first such character and the code page.
+void verifyNamesWhatTheCodePageLacks(const QString &text, DigestLibrary &library)
+{
+    QString missing;
+    QVERIFY(!SystemBytes::of(text, &missing));
+    const char32_t codePoint = missing.size() == 2 ? QChar::surrogateToUcs4(missing.at(0), missing.at(1))
+                                                   : missing.at(0).unicode();
+    const QString named = QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    try {
+        const QString digest = MD5::DigestText(text, library);
+        QFAIL(qPrintable(QStringLiteral("gave %1 for a text that code page %2 cannot hold")
+                             .arg(digest).arg(SystemBytes::codePage())));
+    } catch (const std::runtime_error &error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(named), qPrintable(message));
+        QVERIFY2(message.contains(QString::number(SystemBytes::codePage())), qPrintable(message));
+    }
+}
+
+// DigestText gives the MD5 of `text`'s bytes in the system's encoding, or
+// names what its code page lacks.
+void verifyDigestOfSystemBytes(const QString &text)
+{
+    const std::optional<QString> digest = SystemBytes::digestOf(text);
+    if (!digest)
+        return verifyNamesWhatTheCodePageLacks(text, DigestLibrary::program());
+    QCOMPARE(MD5::DigestText(text), *digest);
 }
 
 // Whether the library at `path` is loaded into this process.
@@ -51,6 +82,7 @@ class DigestTextTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void shouldGiveMD5OfTheTextsBytes_data();
     void shouldGiveMD5OfTheTextsBytes();
     void shouldDigestWhatTheConversionMakes_data();
@@ -65,34 +97,74 @@ private slots:
     void shouldBindLaterAfterAFailedLoad();
 };
 
+// A run meant for a code page checks that it has it.
+void DigestTextTest::initTestCase()
+{
+    const QByteArray codePage = qgetenv("MD5DIGEST_TEST_CODE_PAGE");
+    if (!codePage.isEmpty())
+        QCOMPARE(SystemBytes::codePage(), codePage.toUInt());
+}
+
 void DigestTextTest::shouldGiveMD5OfTheTextsBytes_data()
 {
+    // The MD5 of the text's bytes as the library takes them: UTF-8 off Windows
+    // (as md5sum gives it), and on Windows in its Western (1252) and Japanese
+    // (932) code pages (as `iconv -t CP1252` or `-t CP932 | md5sum` gives it);
+    // empty where the code page lacks a character of the text.
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("digest");
+    QTest::addColumn<QString>("utf8");
+    QTest::addColumn<QString>("cp1252");
+    QTest::addColumn<QString>("cp932");
+    // ASCII has the same bytes in all three.
+    const auto ascii = [](const char *name, const QString &text, const char *digest) {
+        QTest::newRow(name) << text << QString(digest) << QString(digest) << QString(digest);
+    };
 
     // RFC 1321, appendix A.5.
-    QTest::newRow("empty") << QString() << "d41d8cd98f00b204e9800998ecf8427e";
-    QTest::newRow("a") << "a" << "0cc175b9c0f1b6a831c399e269772661";
-    QTest::newRow("abc") << "abc" << "900150983cd24fb0d6963f7d28e17f72";
-    QTest::newRow("message digest") << "message digest" << "f96b697d7cb7938d525a2f31aaf161d0";
-    QTest::newRow("alphabet") << "abcdefghijklmnopqrstuvwxyz" << "c3fcd3d76192e4007dfb496cca67e13b";
-    QTest::newRow("alphanumerics")
-        << "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789" << "d174ab98d277d9f5a5611c2c9f419d9f";
-    QTest::newRow("eighty digits") << QString("1234567890").repeated(8) << "57edf4a22be3c955ac49da2e2107b67a";
+    ascii("empty", QString(), "d41d8cd98f00b204e9800998ecf8427e");
+    ascii("a", "a", "0cc175b9c0f1b6a831c399e269772661");
+    ascii("abc", "abc", "900150983cd24fb0d6963f7d28e17f72");
+    ascii("message digest", "message digest", "f96b697d7cb7938d525a2f31aaf161d0");
+    ascii("alphabet", "abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b");
+    ascii("alphanumerics", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+          "d174ab98d277d9f5a5611c2c9f419d9f");
+    ascii("eighty digits", QString("1234567890").repeated(8), "57edf4a22be3c955ac49da2e2107b67a");
+    ascii("NUL inside", QString::fromLatin1("a\0b", 3), "70350f6027bce3713f6b76473084309b");
 
-    // Beyond ASCII the digest is that of the UTF-8 bytes, as md5sum gives it.
-    QTest::newRow("Latin") << QStringLiteral(u"Grüße") << "49c5f675b49037b6044b803ac9d1a6d7";
-    QTest::newRow("Cyrillic") << QStringLiteral(u"Привет, мир") << "464899b4b50fc966ad2753ca039e7378";
-    QTest::newRow("CJK") << QStringLiteral(u"漢字かな交じり") << "b637ee1070a1a7972b434c5a03c9cecc";
-    QTest::newRow("emoji") << QStringLiteral(u"😀 emoji") << "937948e47e1dfa66901634dea84a7092";
-    QTest::newRow("NUL inside") << QString::fromLatin1("a\0b", 3) << "70350f6027bce3713f6b76473084309b";
+    QTest::newRow("Latin") << QStringLiteral(u"Grüße") << "49c5f675b49037b6044b803ac9d1a6d7"
+                           << "2c987648c54e9054bf8c8c916b17d5c0" << QString();
+    QTest::newRow("Cyrillic") << QStringLiteral(u"Привет, мир") << "464899b4b50fc966ad2753ca039e7378" << QString()
+                              << "365020703987f0eb64542c6d32a10c2d";
+    QTest::newRow("CJK") << QStringLiteral(u"漢字かな交じり") << "b637ee1070a1a7972b434c5a03c9cecc" << QString()
+                         << "4d210b98921e0bbec4b03183ad577421";
+    QTest::newRow("emoji") << QStringLiteral(u"😀 emoji") << "937948e47e1dfa66901634dea84a7092" << QString()
+                           << QString();
 }
 
 void DigestTextTest::shouldGiveMD5OfTheTextsBytes()
 {
     QFETCH(QString, text);
-    QFETCH(QString, digest);
+    QFETCH(QString, utf8);
+    QFETCH(QString, cp1252);
+    QFETCH(QString, cp932);
 
+    QString digest;
+    switch (SystemBytes::codePage()) {
+    case 0: // not Windows
+    case 65001: // Windows' UTF-8
+        digest = utf8;
+        break;
+    case 1252:
+        digest = cp1252;
+        break;
+    case 932:
+        digest = cp932;
+        break;
+    default: // its bytes as the system converts them
+        digest = SystemBytes::digestOf(text).value_or(QString());
+    }
+    if (digest.isEmpty())
+        return verifyNamesWhatTheCodePageLacks(text, DigestLibrary::program());
     QCOMPARE(MD5::DigestText(text), digest);
 }
 
@@ -127,8 +199,7 @@ void DigestTextTest::shouldDigestWhatTheConversionMakes()
 {
     QFETCH(QString, text);
 
-    const QByteArray expected = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
-    QCOMPARE(MD5::DigestText(text), QString::fromLatin1(expected));
+    verifyDigestOfSystemBytes(text);
 }
 
 void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes_data()
@@ -149,26 +220,43 @@ void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes()
     QFETCH(QString, handedOver);
 
     DigestLibrary probe = standinLibrary("probe");
+#ifdef Q_OS_WIN
+    // The code page's bytes, one or two a character.
+    const std::optional<QByteArray> bytes = SystemBytes::of(text);
+    if (!bytes)
+        return verifyNamesWhatTheCodePageLacks(text, probe);
+    handedOver = QStringLiteral("len=%1 end=0").arg(bytes->size());
+#endif
     QCOMPARE(MD5::DigestText(text, probe), padded(handedOver));
 }
 
 void DigestTextTest::shouldAlwaysGive32Characters_data()
 {
     QTest::addColumn<QString>("library");
+    QTest::addColumn<QByteArray>("written");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("writes nothing") << standin("silent") << padded(QString());
-    QTest::newRow("writes three bytes") << standin("short") << padded("abc");
-    QTest::newRow("writes two-byte letters") << standin("utf8letters") << padded(QString(16, u'é'));
-    QTest::newRow("writes invalid bytes") << standin("invalidbytes") << QString(32, QChar::ReplacementCharacter);
+    QTest::newRow("writes nothing") << standin("silent") << QByteArray() << padded(QString());
+    QTest::newRow("writes three bytes") << standin("short") << QByteArray("abc") << padded("abc");
+    QTest::newRow("writes two-byte letters") << standin("utf8letters") << QByteArray("\xc3\xa9").repeated(16)
+                                             << padded(QString(16, u'é'));
+    QTest::newRow("writes invalid bytes") << standin("invalidbytes") << QByteArray(32, '\xff')
+                                          << QString(32, QChar::ReplacementCharacter);
 }
 
 void DigestTextTest::shouldAlwaysGive32Characters()
 {
     QFETCH(QString, library);
+    QFETCH(QByteArray, written);
     QFETCH(QString, result);
 
-    DigestLibrary binding(library, {QStringLiteral(STANDIN_DIR)});
+#ifdef Q_OS_WIN
+    // What the code page makes of the bytes, over the spaces.
+    result = SystemBytes::textOf(written + QByteArray(32 - written.size(), ' ')).leftJustified(32, u' ', true);
+#else
+    Q_UNUSED(written);
+#endif
+    DigestLibrary binding(library, QStringLiteral(STANDIN_DIR));
     QCOMPARE(MD5::DigestText(QStringLiteral("abc"), binding), result);
 }
 
@@ -220,12 +308,14 @@ void DigestTextTest::shouldNameWhatCannotBeBound()
         QCOMPARE(file.write(contents), contents.size());
     }
 
-    DigestLibrary binding(QStringLiteral("libbroken.so"), {folder.path()});
+    DigestLibrary binding(QStringLiteral("libbroken.so"), folder.path());
     const QString error = bindingError(binding);
     QVERIFY2(!error.isEmpty(), "binding did not fail");
+    // Each named once, in one sentence.
     for (const QString &name : std::as_const(named))
-        QVERIFY2(error.contains(name), qPrintable(error));
-    QVERIFY2(error.contains(folder.path()), qPrintable(error));
+        QVERIFY2(error.count(name) == 1, qPrintable(error));
+    QVERIFY2(error.count(QDir::toNativeSeparators(folder.path())) == 1, qPrintable(error));
+    QVERIFY2(error.endsWith(u'.') && error.count(QLatin1String(". ")) == 0, qPrintable(error));
     // Left unbound: the next call tries again, and fails alike.
     QCOMPARE(bindingError(binding), error);
     QVERIFY2(!isMapped(path), "a library that could not be bound stays loaded");
@@ -235,7 +325,7 @@ void DigestTextTest::shouldBindLaterAfterAFailedLoad()
 {
     QTemporaryDir folder;
     QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
-    DigestLibrary library(QStringLiteral("late.so"), {folder.path()});
+    DigestLibrary library(QStringLiteral("late.so"), folder.path());
 
     const QString path = folder.filePath(QStringLiteral("late.so"));
     QVERIFY(!bindingError(library).isEmpty());

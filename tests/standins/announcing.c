@@ -16,7 +16,11 @@ __attribute__((constructor)) static void announce(void)
     const char *loads = getenv("STANDIN_LOADS");
     char count[16];
     snprintf(count, sizeof count, "%d", loads ? atoi(loads) + 1 : 1);
+#ifdef _WIN32
+    _putenv_s("STANDIN_LOADS", count);
+#else
     setenv("STANDIN_LOADS", count, 1);
+#endif
     fputs("stand-in library loaded\n", stderr);
 }
 
