@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window/Form1Accessible.h"
+#include "Form1Accessible.h"
 
-#include "main_window/Form1.h"
-#include "main_window/TextBoxAccessible.h"
+#include "Form1.h"
+#include "Notification.h"
+#include "TextBoxAccessible.h"
+#include "WindowAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,7 +22,9 @@ bool makingQtsBoxInterface = false;
 QAccessibleInterface *form1Interface(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<Form1 *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new WindowAccessible(window);
+    if (auto *notification = qobject_cast<Notification *>(object))
+        return new QAccessibleWidget(notification, QAccessible::Notification);
 
     auto *box = qobject_cast<QLineEdit *>(object);
     if (box == nullptr || qobject_cast<Form1 *>(box->parent()) == nullptr || makingQtsBoxInterface)

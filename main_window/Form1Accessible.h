@@ -4,8 +4,9 @@
 #pragma once
 
 // What assistive technology gets from Form1 beyond Qt's defaults: the window
-// as a top-level window named by its caption, rather than a bare client area
-// (a "filler" to AT-SPI), and its text boxes as TextBoxAccessible.
+// as WindowAccessible, a top-level window named by its caption, rather than a
+// bare client area (a "filler" to AT-SPI); its text boxes as
+// TextBoxAccessible; and a Notification as a notification.
 namespace Form1Accessible {
 
 // Safe to call more than once; must come before a control's first

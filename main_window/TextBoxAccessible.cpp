@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
-#include "main_window/TextBoxAccessible.h"
+#include "TextBoxAccessible.h"
+
+#include "TextBox.h"
 
 TextBoxAccessible::TextBoxAccessible(QAccessibleInterface *qt)
     : m_qt(qt)
     , m_qtText(qt->textInterface())
+    , m_qtEditable(qt->editableTextInterface())
 {
 }
 
@@ -30,7 +33,33 @@ int TextBoxAccessible::indexOfChild(const QAccessibleInterface *child) const
 }
 
 QString TextBoxAccessible::text(QAccessible::Text t) const { return m_qt->text(t); }
-void TextBoxAccessible::setText(QAccessible::Text t, const QString &text) { m_qt->setText(t, text); }
+void TextBoxAccessible::setText(QAccessible::Text t, const QString &text)
+{
+    edit([this, t, &text] { m_qt->setText(t, text); });
+}
+
+void TextBoxAccessible::edit(const std::function<void()> &change)
+{
+    if (auto *box = qobject_cast<TextBox *>(object()))
+        box->editQuickly(change);
+    else
+        change();
+}
+
+void TextBoxAccessible::deleteText(int startOffset, int endOffset)
+{
+    edit([&] { m_qtEditable->deleteText(startOffset, endOffset); });
+}
+
+void TextBoxAccessible::insertText(int offset, const QString &text)
+{
+    edit([&] { m_qtEditable->insertText(offset, text); });
+}
+
+void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    edit([&] { m_qtEditable->replaceText(startOffset, endOffset, text); });
+}
 QRect TextBoxAccessible::rect() const { return m_qt->rect(); }
 QAccessible::Role TextBoxAccessible::role() const { return m_qt->role(); }
 QAccessible::State TextBoxAccessible::state() const { return m_qt->state(); }
@@ -41,6 +70,8 @@ void *TextBoxAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
+    if (type == QAccessible::EditableTextInterface && m_qtEditable != nullptr)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
     return m_qt->interface_cast(type);
 }
 
@@ -90,8 +121,25 @@ QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTyp
 }
 
 int TextBoxAccessible::characterCount() const { return m_qtText->characterCount(); }
-QRect TextBoxAccessible::characterRect(int offset) const { return m_qtText->characterRect(offset); }
-int TextBoxAccessible::offsetAtPoint(const QPoint &point) const { return m_qtText->offsetAtPoint(point); }
+// Qt's measure the line from its start, unscrolled, and from the box's edge;
+// the box knows where its characters are. For a long text, Qt's
+// measurements would lay out the whole line.
+QRect TextBoxAccessible::characterRect(int offset) const
+{
+    const auto *box = qobject_cast<const TextBox *>(object());
+    if (box == nullptr)
+        return m_qtText->characterRect(offset);
+    const QRect character = box->characterRect(offset);
+    return character.isEmpty() ? QRect() : character.translated(box->mapToGlobal(QPoint()));
+}
+
+int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
+{
+    const auto *box = qobject_cast<const TextBox *>(object());
+    if (box == nullptr)
+        return m_qtText->offsetAtPoint(point);
+    return box->offsetAt(box->mapFromGlobal(point));
+}
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {

@@ -4,11 +4,18 @@
 
 #include <QAccessibleInterface>
 
+#include <functional>
+
 // What assistive technology gets from a text box: Qt's own line-edit
 // interface, except that the text's attribute runs cover the text. Qt's give
 // an empty run at every offset, and a screen reader that reads a box by its
 // runs (Orca 43) then leaves out the box's last character.
-class TextBoxAccessible : public QAccessibleInterface, public QAccessibleTextInterface
+//
+// New texts from assistive technology are laid out as a paste is
+// (TextBox::editQuickly).
+class TextBoxAccessible : public QAccessibleInterface,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface
 {
 public:
     // Answers as `qt`, Qt's interface for the same box, which Qt's cache
@@ -55,7 +62,14 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
 private:
+    void edit(const std::function<void()> &change);
+
     QAccessibleInterface *m_qt;
     QAccessibleTextInterface *m_qtText;
+    QAccessibleEditableTextInterface *m_qtEditable;
 };

@@ -2,14 +2,12 @@
 # SPDX-License-Identifier: MIT
 
 # Sourced by the screen reader tests, first thing: the tests' session library,
-# on a session bus of its own, with a runtime folder of its own where the
+# on a session bus of its own, with the session's runtime folder, where the
 # accessibility bus puts its socket, so that runs side by side do not meet;
 # there, switches accessibility on, as a screen reader does as it starts. Qt
 # reads that once, at its own start.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
-# Nothing reaches the caller's displays, not even the accessibility bus.
-unset DISPLAY WAYLAND_DISPLAY
 start_session_bus
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \

@@ -8,6 +8,11 @@ import time
 
 import pyatspi
 
+# A call over AT-SPI gives up after 0.8 s unless told otherwise (15 s while the
+# application is starting): on a loaded machine, a long text's round trip can
+# take longer. Every wait here ends at a deadline of its own instead.
+pyatspi.setTimeout(60000, 60000)
+
 
 def fail(message):
     print(f"FAIL: {message}", file=sys.stderr)

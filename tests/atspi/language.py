@@ -21,16 +21,14 @@ from atspi_tree import controls, descendants, fail, find_window, program, wait_f
 EXPECTED = {
     "de": (("Text", "Der Text, dessen Prüfsumme gebildet wird"),
            ("MD5-Prüfsumme", "Die MD5-Prüfsumme des Textes, als 32 hexadezimale Ziffern"),
-           "Zeigt die MD5-Prüfsumme des Textes",
+           "Zeigt die MD5-Prüfsumme des Textes an",
            "Laufzeitfehler",
-           ("Die Prüfsummen-Bibliothek „{}“ (nicht gefunden in ", " oder im Bibliothekssuchpfad des Systems)",
-            " lässt sich nicht laden: ")),
+           ("Die Prüfsummen-Bibliothek „{}“ lässt sich nicht aus ", " laden: ")),
     "ja": (("テキスト", "ダイジェストを求めるテキスト"),
            ("MD5 ダイジェスト", "テキストの MD5 ダイジェスト (16 進数 32 桁)"),
            "テキストの MD5 ダイジェストを表示します",
            "実行時エラー",
-           ("ダイジェスト ライブラリ「{}」(", " にもシステムのライブラリ検索パスにも見つかりません)",
-            " を読み込めません: ")),
+           ("ダイジェストライブラリ「{}」を ", " から読み込めません: ")),
 }
 
 language, library = sys.argv[1], sys.argv[2]

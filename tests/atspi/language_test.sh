@@ -18,17 +18,12 @@ source "$here/accessibility_session.sh"
 start_xvfb 800x600
 export QT_QPA_PLATFORM=xcb
 
-# The program alone in a folder, where it finds no digest library.
-mkdir "$work/bin"
-cp "$prefix/bin/md5digest" "$work/bin/"
-library=$(basename "$(find "$prefix" -name 'libferrolk.so*' -print -quit)")
-[[ -n $library ]] || fail "no digest library installed under $prefix"
-
-LANG=$locale.UTF-8 LANGUAGE=$locale "$work/bin/md5digest" >"$work/program.log" 2>&1 &
+without_library "$prefix"
+LANG=$locale.UTF-8 LANGUAGE=$locale "$lonely_program" >"$work/program.log" 2>&1 &
 program=$!
 pids+=("$program")
 
-/usr/bin/python3 "$here/language.py" "${locale%%_*}" "$library" || fail "what a screen reader says in $locale"
-wait_for_exit "$program" 10 || fail "the program did not end after the error box in $locale"
+/usr/bin/python3 "$here/language.py" "${locale%%_*}" "$digest_library" || fail "what a screen reader says in $locale"
+wait_for_exit "$program" || fail "the program did not end after the error box in $locale"
 [[ $status -eq 1 ]] || fail "the program ended with status $status after the error box, not 1"
 echo "ok: the window and the error box in $locale, and the program ended with status 1"

@@ -16,7 +16,7 @@ import sys
 
 import pyatspi
 
-from atspi_tree import controls, fail, find_window, wait_for
+from atspi_tree import controls, descendants, fail, find_window, wait_for
 
 
 window = find_window()
@@ -59,3 +59,10 @@ for label, text in [
     output = text_output.queryText()
     wait_for(lambda: output.getText(0, -1) == expected, f"the digest {expected} of the {label} text in the output box")
     print(f"ok: {label} text ({len(text)} characters) gave {expected}")
+
+# Whatever Go does to have the digest heard, a screen reader that reviews the
+# window still finds in it only the three controls.
+found = list(descendants(window))
+if len(found) != 3:
+    fail("after Go the window holds " + ", ".join(f"{c.getRoleName()} {c.name!r}" for c in found))
+print("ok: after Go the window holds only its three controls")

@@ -24,7 +24,10 @@ sys.argv = ["orca", *sys.argv[2:]]
 main = runpy.run_path("/usr/bin/orca", run_name="orca_command")["main"]
 # Orca renames its process "orca" and then refuses to start while another
 # process of that name runs as the same user: on a shared machine, a test
-# beside it or anyone else's Orca.
-main.__globals__["setProcessName"] = lambda name: True
-main.__globals__["otherOrcas"] = lambda: []
+# beside it or anyone else's Orca. (Orca 49 and later name these in snake
+# case.)
+for name in ("setProcessName", "set_process_name"):
+    main.__globals__[name] = lambda _name: True
+for name in ("otherOrcas", "other_orcas"):
+    main.__globals__[name] = lambda: []
 sys.exit(main())

@@ -1,16 +1,21 @@
 # SPDX-FileCopyrightText: 2026 md5digest developers
 # SPDX-License-Identifier: MIT
-"""The whole job done from the keyboard while Orca runs, as a blind user does
-it, and what Orca says at each step, read back from its debug log.
+"""What Orca says as a blind user works the program from the keyboard, read
+back from Orca's debug log.
 
-    what_orca_says.py LOG announcing|silent
+    what_orca_says.py LOG job|error-box
 
 LOG is the log that start_orca.py writes, with the program started and active
-on DISPLAY. With `announcing`, the program's Qt can announce, and the digest
-must be heard as soon as Go is pressed.
+on DISPLAY. `job`: the whole job, with the new digest heard once, and shown
+whole in braille, after each Go: Alt+G in either box and Space on Go. With
+`error-box`, the program has no digest library: Go brings the error box,
+whose title and sentence are heard as it opens and its sentence again by
+where-am-I; Enter then closes it. Exits with 75 if a key for Orca reached
+the program too, and so closed the box before where-am-I was heard.
 """
 
 import hashlib
+import os
 import re
 import subprocess
 import sys
@@ -19,7 +24,13 @@ import time
 TEXT = "abc"
 DIGEST = hashlib.md5(TEXT.encode()).hexdigest()
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*[\[{].*)?$")
+BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
 HEX_RUN = re.compile(r"[0-9a-f]{8,}")
+# The exit status when a key for Orca reached the program too. Orca 43 has
+# 100 ms to claim each key from a program on Qt before 6.8; on a busy machine
+# it can be late, and Enter on the error box then closes the box. (75 is
+# EX_TEMPFAIL: the shell script tries once more.)
+KEY_LOST = 75
 
 
 def fail(message):
@@ -27,79 +38,160 @@ def fail(message):
     sys.exit(1)
 
 
-class Speech:
-    """What Orca has said, as it logs it."""
+class Orca:
+    """What Orca has said and shown in braille, as it logs them."""
 
     def __init__(self, path):
         self.path = path
         self.heard = []
+        self.brailled = []
+        # How many of each the steps have taken.
+        self.told = 0
+        self.brailled_told = 0
 
     def read(self):
         with open(self.path, encoding="utf-8", errors="replace") as log:
-            self.heard = [m.group(1).strip() for line in log if (m := SPEECH.search(line))]
+            lines = log.read().splitlines()
+        self.heard = [m.group(1).strip() for line in lines if (m := SPEECH.search(line))]
+        self.brailled = [m.group(1).strip() for line in lines if (m := BRAILLE.search(line))]
         return self.heard
 
-    def wait_for(self, pattern, since, what, timeout=20):
-        """The first utterance after `since` that matches `pattern`."""
+    def wait_for(self, pattern, since, what, timeout=20, lost=None):
+        """The first utterance after `since` that matches `pattern`; if
+        `lost()` comes true first, Orca's key went on to the program."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             for said in self.read()[since:]:
                 if re.search(pattern, said):
                     return said
+            if lost is not None and lost():
+                print(f"the key for {what} went on to the program; Orca said: {self.heard[since:]}")
+                sys.exit(KEY_LOST)
             time.sleep(0.05)
         fail(f"Orca did not say {what}; it said: {self.heard[since:]}")
 
-    def wait_for_quiet(self, quiet=0.7, timeout=10):
-        """Until Orca has said nothing new for `quiet` seconds."""
+    def wait_for_quiet(self, quiet=1.0, timeout=15):
+        """Until Orca has logged nothing new for `quiet` seconds: it has said
+        all that the last step brings, and is free to claim the next key at
+        once (see KEY_LOST)."""
         deadline = time.monotonic() + timeout
-        count, since = len(self.read()), time.monotonic()
+        size, since = os.path.getsize(self.path), time.monotonic()
         while time.monotonic() < deadline and time.monotonic() - since < quiet:
             time.sleep(0.05)
-            if len(self.read()) != count:
-                count, since = len(self.heard), time.monotonic()
+            if os.path.getsize(self.path) != size:
+                size, since = os.path.getsize(self.path), time.monotonic()
+        self.read()
 
 
 def press(*keys):
     subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
 
 
-log, mode = sys.argv[1:3]
-announcing = mode == "announcing"
-speech = Speech(log)
+log, scenario = sys.argv[1:3]
+orca = Orca(log)
 steps = []
 
 
-def step(name, act, pattern, what, since=None):
-    since = len(speech.read()) if since is None else since
+def step(name, act, pattern, what, since=None, lost=None, readings=None):
+    """Does `act` and waits until Orca has said what matches `pattern` and
+    then nothing for a while; what it said, and what it brailled, since the
+    step before ended (or since `since`). Each utterance goes to one step, so
+    one that comes late is still seen, in the step after. With `readings`,
+    the step must hold exactly that many readings of the digest."""
+    orca.read()
+    since = orca.told if since is None else since
+    brailled_since = orca.brailled_told
     act()
-    speech.wait_for(pattern, since, what)
-    speech.wait_for_quiet()
-    steps.append((name, speech.heard[since:]))
-    print(f"{name}: " + " ".join(f'"{said}"' for said in speech.heard[since:]))
-    return speech.heard[since:]
+    orca.wait_for(pattern, since, what, lost=lost)
+    orca.wait_for_quiet()
+    heard, brailled = orca.heard[since:], orca.brailled[brailled_since:]
+    orca.told, orca.brailled_told = len(orca.heard), len(orca.brailled)
+    steps.append((name, heard))
+    print(f"{name}: " + " ".join(f'"{said}"' for said in heard))
+    said = len([said for said in heard if DIGEST in said])
+    if readings is not None and said != readings:
+        fail(f"at {name} the digest was said {said} times, not {readings}: {heard}")
+    return heard, brailled
 
 
-# Orca reads the window that has the focus as it starts.
-heard = step("start", lambda: None, r"^Go\b.*button", "the Go button as the program starts", since=0)
-if not any(re.match(r"Form1\b", said) for said in heard):
-    fail("the window's name Form1 was not heard at the start")
-step("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name, Text")
-step(f"type {TEXT}", lambda: subprocess.run(["xdotool", "type", "--delay", "150", TEXT], check=True),
-     rf"^{TEXT[-1]}\b", "the typed letters")
-step("Tab", lambda: press("Tab"), r"^MD5 digest\b", "the output box's name, MD5 digest")
-if announcing:
-    step("Alt+G", lambda: press("alt+g"), re.escape(DIGEST), "the new digest after Go")
+def go(name, act):
+    """Go, by `act`: the new digest is heard once and shown whole in braille."""
+    _, brailled = step(name, act, re.escape(DIGEST), "the new digest after Go", readings=1)
+    if not any(DIGEST in line for line in brailled):
+        fail(f"after {name} braille did not show the whole digest, only: {brailled}")
+
+
+def the_job():
+    # Orca reads the window that has the focus as it starts.
+    heard, _ = step("start", lambda: None, r"^Go\b.*button", "the Go button as the program starts", since=0)
+    if not any(re.match(r"Form1\b", said) for said in heard):
+        fail("the window's name Form1 was not heard at the start")
+    step("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name, Text")
+    step(f"type {TEXT}", lambda: subprocess.run(["xdotool", "type", "--delay", "150", TEXT], check=True),
+         rf"^{TEXT[-1]}\b", "the typed letters")
+    go("Alt+G in the input box", lambda: press("alt+g"))
+    # Nothing reads the digest now: a second reading of it, late, would show.
+    step("Shift+Tab", lambda: press("shift+Tab"), r"^Go\b", "the Go button", readings=0)
+    go("Space on Go", lambda: press("space"))
+    heard, _ = step("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name again", readings=0)
+    # Orca 51 ends its sentences without a full stop.
+    if not any(re.fullmatch(rf"{TEXT} selected\.?", said) for said in heard):
+        fail(f"the input box was not read whole as it got the focus: {heard}")
+    heard, _ = step("Tab", lambda: press("Tab"), rf"{DIGEST[:8]}\w* selected", "the digest as the box gets the focus")
+    if not any(re.match(r"MD5 digest\b", said) for said in heard):
+        fail(f"the output box's name, MD5 digest, was not heard as it got the focus: {heard}")
+    go("Alt+G in the output box", lambda: press("alt+g"))
+    step("KP_Up", lambda: press("KP_Up"), rf"{DIGEST[:8]}", "the digest on the current line", readings=1)
+
+    readings = [run for _, heard in steps for said in heard for run in HEX_RUN.findall(said)]
+    cut = [run for run in readings if run != DIGEST]
+    if cut:
+        fail(f"the digest {DIGEST} was read as {cut}")
+    print(f"ok: Orca heard every name, each Go's digest once, and read the digest whole all {len(readings)} times")
+
+
+def the_error_box():
+    import pyatspi
+    from gi.repository import GLib
+
+    from atspi_tree import descendants, program, wait_for
+
+    def error_box():
+        return next((w for w in program() if w is not None and w.getRole() == pyatspi.ROLE_ALERT), None)
+
+    def box_closed():
+        """Whether the program shows its error box no longer, or is gone."""
+        try:
+            apps = [app for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "md5digest"]
+            return not any(w is not None and w.getRole() == pyatspi.ROLE_ALERT for app in apps for w in app)
+        except GLib.Error:
+            return True
+
+    def spoken(text):
+        """A pattern for `text` as Orca says it, however it breaks the lines."""
+        return r"\s+".join(map(re.escape, text.split()))
+
+    orca.read()
+    since = len(orca.heard)
+    press("alt+g")
+    box = wait_for(error_box, "the error box")
+    labels = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_LABEL and node.name]
+    if len(labels) != 1:
+        fail(f"the error box holds the labels {labels}, not one sentence")
+    title, sentence = box.name, spoken(labels[0])
+    heard, _ = step("Alt+G", lambda: None, sentence, "the error box's sentence as it opens", since=since)
+    if not any(title in said for said in heard):
+        fail(f"the error box's title {title!r} was not heard as it opened")
+    # Twice quickly: the detailed where-am-I, which Orca 48 on begins with the box.
+    step("where-am-I", lambda: press("KP_Enter", "KP_Enter"), sentence,
+         "the error box's sentence by where-am-I", lost=box_closed)
+    press("Return")
+    print(f"ok: Orca read the error box {title!r} whole as it opened, and its sentence by where-am-I")
+
+
+if scenario == "job":
+    the_job()
+elif scenario == "error-box":
+    the_error_box()
 else:
-    step("Alt+G", lambda: press("alt+g"), r"alt", "the Alt key")
-heard = step("Shift+Tab", lambda: press("shift+Tab"), r"^Text\b", "the input box's name again")
-# Orca 51 ends its sentences without a full stop.
-if not any(re.fullmatch(rf"{TEXT} selected\.?", said) for said in heard):
-    fail(f"the input box was not read whole as it got the focus: {heard}")
-heard = step("Tab", lambda: press("Tab"), rf"{DIGEST[:8]}\w* selected", "the digest as the box gets the focus")
-step("KP_Up", lambda: press("KP_Up"), rf"{DIGEST[:8]}", "the digest on the current line")
-
-readings = [run for _, heard in steps for said in heard for run in HEX_RUN.findall(said)]
-cut = [run for run in readings if run != DIGEST]
-if cut:
-    fail(f"the digest {DIGEST} was read as {cut}")
-print(f"ok: Orca heard every name, and read the digest whole all {len(readings)} times")
+    fail(f"no scenario {scenario!r}: job or error-box")
