@@ -4,7 +4,7 @@
 // The reference for start-up and paste figures: a plain Qt window with the
 // same three controls in the same places, whose Go shows a fixed text.
 
-#include "tests/support/Form1Geometry.h"
+#include "Form1Geometry.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 
 #include "RatioReporter.h"
 
-#include "digest/DigestLibrary.h"
-#include "digest/MD5.h"
-#include "tests/support/TestTexts.h"
+#include "DigestLibrary.h"
+#include "MD5.h"
+#include "TestTexts.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ namespace {
 
 DigestLibrary &library()
 {
-    static DigestLibrary library(QStringLiteral(DIGEST_LIBRARY_FILE_NAME), {QStringLiteral(DIGEST_LIBRARY_DIR)});
+    static DigestLibrary library(QStringLiteral(DIGEST_LIBRARY_FILE_NAME), QStringLiteral(DIGEST_LIBRARY_DIR));
     return library;
 }
 

@@ -19,15 +19,14 @@ start_xvfb 1024x768
 start_openbox
 
 # driver_said LOG WORD: waits for the driver's line "WORD VALUE" in LOG and
-# prints VALUE.
+# prints VALUE, which is the driver's own time of it.
 driver_said() {
-    local value
-    for _ in $(seq 6000); do
-        value=$(sed -n "s/^driver: $2 //p" "$1")
-        [[ -n $value ]] && { echo "$value"; return; }
-        sleep 0.02
-    done
-    fail "the driver did not say $2"
+    wait_until 120 driver_has_said "$1" "$2" || fail "the driver did not say $2"
+    echo "$said"
+}
+driver_has_said() {
+    said=$(sed -n "s/^driver: $2 //p" "$1")
+    [[ -n $said ]]
 }
 
 # run PROGRAM SCRIPT KIB: sets measured to "settled_ms idle_cpu go_ms": from

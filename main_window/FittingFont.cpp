@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window/FittingFont.h"
+#include "FittingFont.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

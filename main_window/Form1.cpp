@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window/Form1.h"
+#include "Form1.h"
 
-#include "digest/MD5.h"
-#include "main_window/EventGuard.h"
-#include "main_window/FittingFont.h"
-#include "main_window/Form1Accessible.h"
-#include "main_window/SteadyCursor.h"
+#include "EventGuard.h"
+#include "FittingFont.h"
+#include "Form1Accessible.h"
+#include "MD5.h"
+#include "Notification.h"
+#include "TextBox.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -20,12 +21,20 @@
 
 #include <limits>
 
+// The icon's pixels are linked in from the desktop files' own library; asking
+// for them by name keeps the linker from leaving them out.
+static void initWindowIcon()
+{
+    Q_INIT_RESOURCE(window_icon);
+}
+
 namespace {
 
 // Raw pixels, so that showing the icon needs no image reader: looking one up
 // loads Qt's image format plugins, a few per cent of the start-up.
 QIcon loadWindowIcon()
 {
+    initWindowIcon();
     const QResource pixels(QStringLiteral(":/window-icon-64.rgba"));
     constexpr int side = 64;
     if (pixels.size() != side * side * 4)
@@ -39,7 +48,7 @@ QLineEdit *makeTextBox(const QString &name, const QRect &geometry, const QString
 {
     // Before the box's first accessibility event, its accessible name.
     Form1Accessible::install();
-    auto *box = new QLineEdit(parent);
+    auto *box = new TextBox(parent);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setAccessibleDescription(accessibleDescription);
@@ -58,11 +67,16 @@ Form1::Form1(QWidget *parent)
     : QWidget(parent)
     //: What a screen reader calls the input box.
     , m_input(makeTextBox(QStringLiteral("Text_Input"), QRect(24, 40, 265, 19), tr("Text"),
+                          //: What a screen reader says of the input box after its name.
                           tr("The text to digest"), this))
     , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), tr("MD5 digest"),
+                           //: What a screen reader says of the output box after its name.
                            tr("The MD5 digest of the text, as 32 hexadecimal digits"), this))
     // The caption reads the same in every language, as the title does.
     , m_go(new QPushButton(QStringLiteral("&Go"), this))
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    , m_heard(new Notification(this))
+#endif
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -73,7 +87,6 @@ Form1::Form1(QWidget *parent)
     m_go->setGeometry(94, 128, 109, 29);
     m_go->setAccessibleDescription(tr("Shows the MD5 digest of the text"));
     fitFonts();
-    new SteadyCursor({m_input, m_output}, this);
 
     setTabOrder(m_go, m_input);
     setTabOrder(m_input, m_output);
@@ -94,12 +107,14 @@ void Form1::go()
     m_output->setText(MD5::DigestText(m_input->text()));
     // Wherever the box is too narrow, the reading starts where a digest starts.
     m_output->setCursorPosition(0);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // A screen reader says nothing of a change to a box without the focus;
     // this has it read the digest after what it is saying, and the focus stays.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(m_output, m_output->text());
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announcement);
+#else
+    m_heard->notify(m_output->text());
 #endif
 }
 

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class Notification;
 class QLineEdit;
 class QPushButton;
 
@@ -25,4 +26,8 @@ private:
     QLineEdit *m_input;
     QLineEdit *m_output;
     QPushButton *m_go;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Where Qt cannot announce, what has the new digest heard.
+    Notification *m_heard;
+#endif
 };

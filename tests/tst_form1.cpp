@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window/Form1.h"
-#include "tests/support/Form1Geometry.h"
-#include "tests/support/MappedFiles.h"
-#include "tests/support/TestTexts.h"
+#include "Form1.h"
+#include "Form1Geometry.h"
+#include "MappedFiles.h"
+#include "SystemBytes.h"
+#include "TestTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -20,7 +19,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 namespace {
@@ -79,7 +77,7 @@ private slots:
     void shouldTellScreenReadersWhatEachControlIs();
     void shouldGiveScreenReadersEachBoxTextAsOneRun_data();
     void shouldGiveScreenReadersEachBoxTextAsOneRun();
-    void shouldKeepCursorSteadyWhileALongTextHasFocus();
+    void shouldBlinkTheCursorOnALongText();
 
 private:
     QFont m_defaultFont;
@@ -116,8 +114,8 @@ void Form1Test::cleanup()
 
 void Form1Test::shouldLoadDigestLibraryOnlyAtFirstGo()
 {
-    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
-        QSKIP("needs /proc/self/maps");
+    if (mappedFiles().isEmpty())
+        QSKIP("the system does not tell which libraries are loaded");
     // The library stays loaded after a Go, so this runs in a process of its
     // own, which has not pressed Go yet.
     const char freshProcess[] = "FORM1_TEST_FRESH_PROCESS";
@@ -134,12 +132,15 @@ void Form1Test::shouldLoadDigestLibraryOnlyAtFirstGo()
         return;
     }
 
-    QVERIFY(!mappedFiles().contains("libferrolk"));
+    QVERIFY(!mappedFiles().contains(DIGEST_LIBRARY_FILE_NAME));
+#ifndef Q_OS_WIN
+    // Windows' CNG, a part of the system, may be loaded by the system itself.
     QVERIFY(!mappedFiles().contains("libcrypto"));
+#endif
 
     m_go->click();
 
-    QVERIFY(mappedFiles().contains("libferrolk"));
+    QVERIFY(mappedFiles().contains(DIGEST_LIBRARY_FILE_NAME));
     QCOMPARE(m_output->text(), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
 }
 
@@ -174,11 +175,17 @@ void Form1Test::shouldPlaceControlsAsDesigned()
 
 void Form1Test::shouldOfferPlainEditableBoxesAndAPlainButton()
 {
+    // Past QLineEdit's default limit, which would cut the text.
+    const QString longText = TestTexts::ofSize(TestTexts::Script::Mixed, 64 * 1024);
     for (QLineEdit *box : {m_input, m_output}) {
         QVERIFY(box->text().isEmpty());
         QVERIFY(!box->isReadOnly());
         QCOMPARE(box->echoMode(), QLineEdit::Normal);
-        QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+        box->setText(longText);
+        box->setFocus();
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_X);
+        QCOMPARE(box->text(), longText + u'x');
     }
     QCOMPARE(m_go->text(), QStringLiteral("&Go"));
     QVERIFY(!m_go->isDefault());
@@ -229,6 +236,8 @@ void Form1Test::shouldRunGo()
     // An access key clicks the button after a short animation.
     QTRY_COMPARE(m_output->text(), abcDigest);
     QCOMPARE(m_input->text(), QStringLiteral("abc"));
+    // What has the digest heard leaves the focus where it was.
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 void Form1Test::shouldNotRunGoOnEnter_data()
@@ -294,12 +303,18 @@ void Form1Test::shouldDigestBigPastesWhole_data()
     QTest::newRow("past QLineEdit's default limit") << TestTexts::ofSize(Script::Mixed, 128 * 1024);
     QTest::newRow("10 MiB, ASCII then mixed")
         << TestTexts::ofSize(Script::Ascii, 10 * 1024 * 1024) + TestTexts::sentence(Script::Mixed);
+    // Signs that Windows' Western and Japanese code pages hold both.
+    QTest::newRow("10 MiB, ASCII then signs") << TestTexts::ofSize(Script::Ascii, 10 * 1024 * 1024) + QStringLiteral(u"±×÷°");
 }
 
 void Form1Test::shouldDigestBigPastesWhole()
 {
     QFETCH(QString, text);
     QVERIFY(text.size() > 32767);
+    // A text that the code page cannot hold ends Go in the error box.
+    const std::optional<QString> digest = SystemBytes::digestOf(text);
+    if (!digest)
+        QSKIP("the system's code page cannot hold this text");
     QGuiApplication::clipboard()->setText(text);
 
     m_input->setFocus();
@@ -307,16 +322,22 @@ void Form1Test::shouldDigestBigPastesWhole()
     QCOMPARE(m_input->text().size(), text.size());
 
     m_go->click();
-    const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
-    QCOMPARE(m_output->text(), QString::fromLatin1(digest));
+    QCOMPARE(m_output->text(), *digest);
 }
 
 void Form1Test::shouldKeepQtsDefaultFont()
 {
-    for (QWidget *control : {static_cast<QWidget *>(m_input), static_cast<QWidget *>(m_output),
-                             static_cast<QWidget *>(m_go)}) {
-        QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
+    const QList<QWidget *> controls{m_input, m_output, m_go};
+    for (QWidget *control : controls)
         QCOMPARE(control->font(), QApplication::font(control));
+
+    // A font of the program's own would stay put; the desktop's font, one that
+    // fits the boxes, reaches every control, and so does Qt's default again.
+    const QFont desktopFont(QStringLiteral("DejaVu Sans"), 9);
+    for (const QFont &font : {desktopFont, m_defaultFont}) {
+        QApplication::setFont(font);
+        for (QWidget *control : controls)
+            QTRY_COMPARE(control->font(), QApplication::font(control));
     }
 }
 
@@ -329,7 +350,13 @@ void Form1Test::shouldShowWholeDigestInDesktopFont_data()
 
     // What desktops set: Qt's GNOME theme on Debian's default font, KDE, GTK.
     QTest::newRow("DejaVu Sans 9") << "DejaVu Sans" << 9 << true << true;
-    QTest::newRow("DejaVu Sans 10") << "DejaVu Sans" << 10 << false << true;
+    // Windows' style gives a box's text the room for DejaVu Sans 10 that Fusion's does not.
+#ifdef Q_OS_WIN
+    constexpr bool boxesKeepDejaVu10 = true;
+#else
+    constexpr bool boxesKeepDejaVu10 = false;
+#endif
+    QTest::newRow("DejaVu Sans 10") << "DejaVu Sans" << 10 << boxesKeepDejaVu10 << true;
     QTest::newRow("DejaVu Sans 11") << "DejaVu Sans" << 11 << false << true;
     QTest::newRow("Noto Sans 10") << "Noto Sans" << 10 << false << true;
     QTest::newRow("Noto Sans 11") << "Noto Sans" << 11 << false << true;
@@ -477,7 +504,9 @@ void Form1Test::shouldGiveScreenReadersEachBoxTextAsOneRun()
     }
 }
 
-void Form1Test::shouldKeepCursorSteadyWhileALongTextHasFocus()
+// A long text's box repaints only what shows, so its cursor blinks at the
+// desktop's rate as on a short text.
+void Form1Test::shouldBlinkTheCursorOnALongText()
 {
     const int desktopRate = QApplication::cursorFlashTime();
     QVERIFY(desktopRate > 0);
@@ -487,23 +516,7 @@ void Form1Test::shouldKeepCursorSteadyWhileALongTextHasFocus()
 
     QGuiApplication::clipboard()->setText(longText);
     QTest::keyClick(m_input, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(QApplication::cursorFlashTime(), 0);
-    QCOMPARE(repaintsWithin(m_input, 1500), 0);
-
-    QTest::keyClicks(m_input, QStringLiteral("xyz"));
-    QCOMPARE(m_input->text(), longText + QStringLiteral("xyz"));
-    m_input->selectAll();
-    m_input->copy();
-    QCOMPARE(QGuiApplication::clipboard()->text(), longText + QStringLiteral("xyz"));
-
-    m_go->setFocus();
-    QTRY_VERIFY(m_go->hasFocus());
-    QCOMPARE(QApplication::cursorFlashTime(), desktopRate);
-    m_input->setFocus();
-    QTRY_VERIFY(m_input->hasFocus());
-    QCOMPARE(QApplication::cursorFlashTime(), 0);
-
-    m_input->setText(QStringLiteral("abc"));
+    QCOMPARE(m_input->text(), longText);
     QCOMPARE(QApplication::cursorFlashTime(), desktopRate);
     QVERIFY(repaintsWithin(m_input, 1500) >= 2);
 }
