@@ -1,22 +1,26 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-// The translations as a person meets them: every catalogue complete, and the
+// The translations as a person meets them: every catalogue, finished or not,
+// true to its sources and loaded with its unfinished texts in English, and the
 // window, its boxes' context menu and the layout direction in the desktop's
 // language, with "Form1" and "Go" as they are in every language.
 
-#include "main_window/Form1.h"
-#include "translations/Translations.h"
+#include "Form1.h"
+#include "Form1Geometry.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -31,18 +35,27 @@ struct Message
     QString type;
 };
 
-QList<Message> readMessages(const QString &path)
+struct Catalogue
+{
+    QString language;
+    QList<Message> messages;
+};
+
+Catalogue readCatalogue(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<Message> messages;
+    Catalogue catalogue;
+    QList<Message> &messages = catalogue.messages;
     QString context;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("TS")) {
+            catalogue.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             messages.append({context, {}, {}, {}});
@@ -53,7 +66,7 @@ QList<Message> readMessages(const QString &path)
             messages.last().translation = xml.readElementText();
         }
     }
-    return xml.hasError() ? QList<Message>() : messages;
+    return xml.hasError() ? Catalogue() : catalogue;
 }
 
 // The placeholders %1…%99, in order, and the access keys (an & before a
@@ -91,8 +104,8 @@ class TranslationsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void shouldTranslateEveryTextKeepingPlaceholdersAndAccessKeys_data();
-    void shouldTranslateEveryTextKeepingPlaceholdersAndAccessKeys();
+    void shouldKeepEveryTranslationTrueToItsSource_data();
+    void shouldKeepEveryTranslationTrueToItsSource();
     void shouldSpeakTheDesktopsLanguage_data();
     void shouldSpeakTheDesktopsLanguage();
     void shouldTakeTheFirstLanguageOnTheListThatIsThere_data();
@@ -101,7 +114,7 @@ private slots:
     void shouldKeepControlsInPlaceRightToLeft();
 };
 
-void TranslationsTest::shouldTranslateEveryTextKeepingPlaceholdersAndAccessKeys_data()
+void TranslationsTest::shouldKeepEveryTranslationTrueToItsSource_data()
 {
     QTest::addColumn<QString>("path");
 
@@ -113,22 +126,35 @@ void TranslationsTest::shouldTranslateEveryTextKeepingPlaceholdersAndAccessKeys_
         QTest::newRow(qPrintable(file)) << folder.filePath(file);
 }
 
-void TranslationsTest::shouldTranslateEveryTextKeepingPlaceholdersAndAccessKeys()
+void TranslationsTest::shouldKeepEveryTranslationTrueToItsSource()
 {
     QFETCH(QString, path);
 
-    const QList<Message> messages = readMessages(path);
-    QVERIFY2(!messages.isEmpty(), qPrintable(path));
-    for (const Message &message : messages) {
+    const Catalogue catalogue = readCatalogue(path);
+    QVERIFY2(!catalogue.messages.isEmpty(), qPrintable(path));
+    // The short tag that names the file, as the desktop's catalogues have it.
+    QCOMPARE(catalogue.language, QFileInfo(path).completeBaseName().section(u'_', 1));
+    // Built into the program with its unfinished texts left out, so that
+    // those stay English.
+    QTranslator translator;
+    QVERIFY2(translator.load(QStringLiteral(":/i18n/md5digest_") + catalogue.language),
+             qPrintable(catalogue.language));
+    for (const Message &message : catalogue.messages) {
         const QString where = message.context + QStringLiteral(": ") + message.source;
         // Fixed in every language, so never offered to a translator.
         QVERIFY2(message.source != QLatin1String("Form1") && message.source != QLatin1String("&Go")
                      && message.source != QLatin1String("Go"),
                  qPrintable(where));
-        QVERIFY2(message.type.isEmpty(), qPrintable(where + QStringLiteral(" is ") + message.type));
-        QVERIFY2(!message.translation.isEmpty(), qPrintable(where));
-        QVERIFY2(markers(message.translation) == markers(message.source),
-                 qPrintable(where + QStringLiteral(" -> ") + message.translation));
+        const bool finished = message.type.isEmpty();
+        QVERIFY2(finished || message.type == QLatin1String("unfinished"),
+                 qPrintable(where + QStringLiteral(" is ") + message.type));
+        QVERIFY2(!finished || !message.translation.isEmpty(), qPrintable(where));
+        // A draft too, so that finishing it cannot break what it says.
+        if (!message.translation.isEmpty())
+            QVERIFY2(markers(message.translation) == markers(message.source),
+                     qPrintable(where + QStringLiteral(" -> ") + message.translation));
+        QCOMPARE(translator.translate(qPrintable(message.context), qPrintable(message.source)),
+                 finished ? message.translation : QString());
     }
 }
 
@@ -144,7 +170,7 @@ void TranslationsTest::shouldSpeakTheDesktopsLanguage_data()
                                            QStringLiteral("Der Text, dessen Prüfsumme gebildet wird"),
                                            QStringLiteral("MD5-Prüfsumme"),
                                            QStringLiteral("Die MD5-Prüfsumme des Textes, als 32 hexadezimale Ziffern"),
-                                           QStringLiteral("Zeigt die MD5-Prüfsumme des Textes")}
+                                           QStringLiteral("Zeigt die MD5-Prüfsumme des Textes an")}
                             << QStringList{QStringLiteral("&Rückgängig"), QStringLiteral("Wieder&herstellen"),
                                            QStringLiteral("&Ausschneiden"), QStringLiteral("&Kopieren"),
                                            QStringLiteral("Einf&ügen"), QStringLiteral("Löschen"),
@@ -158,6 +184,15 @@ void TranslationsTest::shouldSpeakTheDesktopsLanguage_data()
                                              QStringLiteral("切り取り(&T)"), QStringLiteral("コピー(&C)"),
                                              QStringLiteral("貼り付け(&P)"), QStringLiteral("削除"),
                                              QStringLiteral("すべてを選択")};
+    // Qt's own menu and ours in the same language, one that Qt has too.
+    QTest::newRow("Arabic") << QStringList{QStringLiteral("ar-EG"), QStringLiteral("ar")}
+                            << QStringList{QStringLiteral("نص"), QStringLiteral("النص الذي يُحسب ملخصه"),
+                                           QStringLiteral("ملخص MD5"),
+                                           QStringLiteral("ملخص MD5 للنص، في 32 رقمًا ست عشريًا"),
+                                           QStringLiteral("يعرض ملخص MD5 للنص")}
+                            << QStringList{QStringLiteral("&تراجع"), QStringLiteral("أ&عد"), QStringLiteral("&قصّ"),
+                                           QStringLiteral("ا&نسخ"), QStringLiteral("أل&صق"), QStringLiteral("احذف"),
+                                           QStringLiteral("حدّد الكلّ")};
 }
 
 void TranslationsTest::shouldSpeakTheDesktopsLanguage()
@@ -193,19 +228,23 @@ void TranslationsTest::shouldTakeTheFirstLanguageOnTheListThatIsThere_data()
     QTest::addColumn<QString>("undo");
 
     // Lists as QLocale::uiLanguages() makes them from LANGUAGE.
+    QTest::newRow("a language Qt does not know, then German")
+        << QStringList{QStringLiteral("tlh"), QStringLiteral("C"), QStringLiteral("de"), QStringLiteral("de-Latn-DE"),
+                       QStringLiteral("de-DE")}
+        << QStringLiteral("MD5-Prüfsumme") << QStringLiteral("&Rückgängig");
     QTest::newRow("a region of a language") << QStringList{QStringLiteral("de-AT"), QStringLiteral("de-Latn-AT")}
                                             << QStringLiteral("MD5-Prüfsumme") << QStringLiteral("&Rückgängig");
     QTest::newRow("a language neither has, then one both have")
-        << QStringList{QStringLiteral("eo"), QStringLiteral("ja-JP"), QStringLiteral("ja")}
+        << QStringList{QStringLiteral("fy"), QStringLiteral("ja-JP"), QStringLiteral("ja")}
         << QStringLiteral("MD5 ダイジェスト") << QStringLiteral("元に戻す(&U)");
     QTest::newRow("English before a translation")
         << QStringList{QStringLiteral("en-GB"), QStringLiteral("de-DE"), QStringLiteral("de")}
         << QStringLiteral("MD5 digest") << QStringLiteral("&Undo");
-    QTest::newRow("only languages neither has") << QStringList{QStringLiteral("eo"), QStringLiteral("tlh")}
+    QTest::newRow("only languages neither has") << QStringList{QStringLiteral("fy"), QStringLiteral("tlh")}
                                                 << QStringLiteral("MD5 digest") << QStringLiteral("&Undo");
-    QTest::newRow("a language only Qt has, then ours")
-        << QStringList{QStringLiteral("pl-PL"), QStringLiteral("pl"), QStringLiteral("pt-BR")}
-        << QStringLiteral("Resumo MD5") << QStringLiteral("&Cofnij");
+    QTest::newRow("a language only ours has, then one both have")
+        << QStringList{QStringLiteral("eo"), QStringLiteral("de-DE"), QStringLiteral("de")}
+        << QStringLiteral("MD5-kontrolsumo") << QStringLiteral("&Rückgängig");
     QTest::newRow("C") << QStringList{QStringLiteral("C")} << QStringLiteral("MD5 digest") << QStringLiteral("&Undo");
 }
 
@@ -229,6 +268,7 @@ void TranslationsTest::shouldKeepControlsInPlaceRightToLeft_data()
 
     QTest::newRow("Arabic") << "ar";
     QTest::newRow("Hebrew") << "he";
+    QTest::newRow("Persian") << "fa";
 }
 
 // The window has no layout: its controls stay where they are, measured from
@@ -245,9 +285,9 @@ void TranslationsTest::shouldKeepControlsInPlaceRightToLeft()
     QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
 
     const QList<std::pair<QString, QRect>> designed = {
-        {QStringLiteral("Text_Input"), QRect(24, 40, 265, 19)},
-        {QStringLiteral("Text_Output"), QRect(24, 62, 265, 19)},
-        {QStringLiteral("Command_Go"), QRect(94, 128, 109, 29)},
+        {QStringLiteral("Text_Input"), Form1Geometry::input},
+        {QStringLiteral("Text_Output"), Form1Geometry::output},
+        {QStringLiteral("Command_Go"), Form1Geometry::go},
     };
     for (const auto &[name, geometry] : designed) {
         auto *control = form.findChild<QWidget *>(name);
@@ -255,7 +295,7 @@ void TranslationsTest::shouldKeepControlsInPlaceRightToLeft()
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->mapTo(&form, QPoint(0, 0)), geometry.topLeft());
     }
-    QCOMPARE(form.size(), QSize(312, 213));
+    QCOMPARE(form.size(), Form1Geometry::window);
 }
 
 QTEST_MAIN(TranslationsTest)

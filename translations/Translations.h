@@ -8,8 +8,11 @@
 
 // Qt's own translations and the program's, each in the first language of
 // `languages` that it has (the desktop's list, as QLocale::uiLanguages() gives
-// it), installed while the object lives. English, the language of the
-// sources, ends the search; with no language found, everything stays English.
+// it), installed while the object lives. Both follow the list the same way,
+// as gettext does: a language that a catalogue lacks, whether Qt knows its
+// name or not, passes to the next. Only English, the language of the sources,
+// ends the search, or C or POSIX as the whole list; with no language found,
+// everything stays English.
 class Translations
 {
 public:

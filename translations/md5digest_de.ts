@@ -4,19 +4,39 @@
 <context>
     <name>DigestLibrary</name>
     <message>
-        <source>not found in %1 or on the system&apos;s library path</source>
-        <extracomment>%1 lists the folders looked in.</extracomment>
-        <translation>nicht gefunden in %1 oder im Bibliothekssuchpfad des Systems</translation>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Die Prüfsummen-Bibliothek „%1“ lässt sich nicht laden: Der Ordner, aus dem dieses Programm läuft, ist nicht sicher bekannt (%2).</translation>
     </message>
     <message>
-        <source>Cannot load the digest library &quot;%1&quot; (%2): %3</source>
-        <extracomment>%1 is the library&apos;s file name, %2 where it was looked for or found, %3 the system&apos;s reason.</extracomment>
-        <translation>Die Prüfsummen-Bibliothek „%1“ (%2) lässt sich nicht laden: %3</translation>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Die Prüfsummen-Bibliothek „%1“ lässt sich nicht aus %2 laden: %3.</translation>
     </message>
     <message>
-        <source>The digest library &quot;%1&quot; (%2) has no entry point &quot;%3&quot;: %4</source>
-        <extracomment>%1 is the library&apos;s file name, %2 the file loaded, %3 the entry point&apos;s name, %4 the system&apos;s reason.</extracomment>
-        <translation>Der Prüfsummen-Bibliothek „%1“ (%2) fehlt der Einsprungpunkt „%3“: %4</translation>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>Der Prüfsummen-Bibliothek „%1“ in %2 fehlt der Einsprungpunkt „%3“.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>sie ist ein symbolischer Link auf „%1“, der zu keiner Datei führt</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>sie ist eine benannte Pipe (FIFO), keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>sie ist für einen anderen Prozessor (%1) gebaut als dieses Programm (%2)</translation>
     </message>
 </context>
 <context>
@@ -29,6 +49,11 @@
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Für diesen Text ist nicht genug Speicher vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -39,6 +64,7 @@
     </message>
     <message>
         <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
         <translation>Der Text, dessen Prüfsumme gebildet wird</translation>
     </message>
     <message>
@@ -47,18 +73,32 @@
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
         <translation>Die MD5-Prüfsumme des Textes, als 32 hexadezimale Ziffern</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
-        <translation>Zeigt die MD5-Prüfsumme des Textes</translation>
+        <translation>Zeigt die MD5-Prüfsumme des Textes an</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Der Text enthält „%1“ (%2), das die Codepage %3 des Systems nicht darstellen kann; deshalb lässt er sich der Prüfsummen-Bibliothek nicht übergeben.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Das System kann den Text nicht in seine Codepage %1 umwandeln.</translation>
     </message>
 </context>
 <context>
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
-        <translation>Der Text ist zu lang für die Prüfsummen-Bibliothek: umgewandelt über 2 GiB.</translation>
+        <translation>Der Text ist zu lang für die Prüfsummen-Bibliothek: Umgewandelt ist er größer als 2 GiB.</translation>
     </message>
 </context>
 </TS>

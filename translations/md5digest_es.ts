@@ -4,19 +4,39 @@
 <context>
     <name>DigestLibrary</name>
     <message>
-        <source>not found in %1 or on the system&apos;s library path</source>
-        <extracomment>%1 lists the folders looked in.</extracomment>
-        <translation>no se encuentra en %1 ni en la ruta de bibliotecas del sistema</translation>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>No se puede cargar la biblioteca de resumen «%1»: no se sabe con certeza desde qué carpeta se ejecuta este programa (%2).</translation>
     </message>
     <message>
-        <source>Cannot load the digest library &quot;%1&quot; (%2): %3</source>
-        <extracomment>%1 is the library&apos;s file name, %2 where it was looked for or found, %3 the system&apos;s reason.</extracomment>
-        <translation>No se puede cargar la biblioteca de resumen «%1» (%2): %3</translation>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>No se puede cargar la biblioteca de resumen «%1» desde %2: %3.</translation>
     </message>
     <message>
-        <source>The digest library &quot;%1&quot; (%2) has no entry point &quot;%3&quot;: %4</source>
-        <extracomment>%1 is the library&apos;s file name, %2 the file loaded, %3 the entry point&apos;s name, %4 the system&apos;s reason.</extracomment>
-        <translation>La biblioteca de resumen «%1» (%2) no tiene el punto de entrada «%3»: %4</translation>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>La biblioteca de resumen «%1» en %2 no tiene el punto de entrada «%3».</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>es un enlace simbólico a «%1», que no lleva a ningún archivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>es una tubería con nombre (FIFO), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>está compilada para un procesador (%1) distinto del de este programa (%2)</translation>
     </message>
 </context>
 <context>
@@ -29,6 +49,11 @@
         <source>An unknown error occurred.</source>
         <translation>Se produjo un error desconocido.</translation>
     </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>No hay memoria suficiente para este texto.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -39,7 +64,8 @@
     </message>
     <message>
         <source>The text to digest</source>
-        <translation>El texto del que calcular el resumen</translation>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>El texto cuyo resumen se calcula</translation>
     </message>
     <message>
         <source>MD5 digest</source>
@@ -47,11 +73,25 @@
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
         <translation>El resumen MD5 del texto, en 32 dígitos hexadecimales</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
         <translation>Muestra el resumen MD5 del texto</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>El texto contiene «%1» (%2), que la página de códigos %3 del sistema no puede representar, por lo que no se puede pasar a la biblioteca de resumen.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>El sistema no puede convertir el texto a su página de códigos %1.</translation>
     </message>
 </context>
 <context>

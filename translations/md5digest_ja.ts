@@ -4,19 +4,39 @@
 <context>
     <name>DigestLibrary</name>
     <message>
-        <source>not found in %1 or on the system&apos;s library path</source>
-        <extracomment>%1 lists the folders looked in.</extracomment>
-        <translation>%1 にもシステムのライブラリ検索パスにも見つかりません</translation>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>ダイジェストライブラリ「%1」を読み込めません: このプログラムを実行しているフォルダーが確実にはわかりません (%2)。</translation>
     </message>
     <message>
-        <source>Cannot load the digest library &quot;%1&quot; (%2): %3</source>
-        <extracomment>%1 is the library&apos;s file name, %2 where it was looked for or found, %3 the system&apos;s reason.</extracomment>
-        <translation>ダイジェスト ライブラリ「%1」(%2) を読み込めません: %3</translation>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>ダイジェストライブラリ「%1」を %2 から読み込めません: %3。</translation>
     </message>
     <message>
-        <source>The digest library &quot;%1&quot; (%2) has no entry point &quot;%3&quot;: %4</source>
-        <extracomment>%1 is the library&apos;s file name, %2 the file loaded, %3 the entry point&apos;s name, %4 the system&apos;s reason.</extracomment>
-        <translation>ダイジェスト ライブラリ「%1」(%2) にエントリ ポイント「%3」がありません: %4</translation>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>ダイジェストライブラリ「%1」(%2) にエントリポイント「%3」がありません。</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>「%1」へのシンボリックリンクですが、その先にファイルがありません</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>名前付きパイプ (FIFO) であり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>別のプロセッサ (%1) 向けにビルドされており、このプログラム (%2) とは異なります</translation>
     </message>
 </context>
 <context>
@@ -29,6 +49,11 @@
         <source>An unknown error occurred.</source>
         <translation>不明なエラーが発生しました。</translation>
     </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>このテキストに必要なメモリが足りません。</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -39,6 +64,7 @@
     </message>
     <message>
         <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
         <translation>ダイジェストを求めるテキスト</translation>
     </message>
     <message>
@@ -47,6 +73,7 @@
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
         <translation>テキストの MD5 ダイジェスト (16 進数 32 桁)</translation>
     </message>
     <message>
@@ -55,10 +82,23 @@
     </message>
 </context>
 <context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>テキストに「%1」(%2) が含まれていますが、システムのコードページ %3 では表せないため、ダイジェストライブラリに渡せません。</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>システムはテキストをコードページ %1 に変換できません。</translation>
+    </message>
+</context>
+<context>
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
-        <translation>テキストが長すぎてダイジェスト ライブラリに渡せません: 変換後に 2 GiB を超えます。</translation>
+        <translation>テキストが長すぎてダイジェストライブラリに渡せません: 変換後に 2 GiB を超えます。</translation>
     </message>
 </context>
 </TS>

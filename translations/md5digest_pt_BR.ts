@@ -4,19 +4,39 @@
 <context>
     <name>DigestLibrary</name>
     <message>
-        <source>not found in %1 or on the system&apos;s library path</source>
-        <extracomment>%1 lists the folders looked in.</extracomment>
-        <translation>não encontrada em %1 nem no caminho de bibliotecas do sistema</translation>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Não foi possível carregar a biblioteca de resumo “%1”: não se sabe com certeza de qual pasta este programa é executado (%2).</translation>
     </message>
     <message>
-        <source>Cannot load the digest library &quot;%1&quot; (%2): %3</source>
-        <extracomment>%1 is the library&apos;s file name, %2 where it was looked for or found, %3 the system&apos;s reason.</extracomment>
-        <translation>Não foi possível carregar a biblioteca de resumo “%1” (%2): %3</translation>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Não foi possível carregar a biblioteca de resumo “%1” de %2: %3.</translation>
     </message>
     <message>
-        <source>The digest library &quot;%1&quot; (%2) has no entry point &quot;%3&quot;: %4</source>
-        <extracomment>%1 is the library&apos;s file name, %2 the file loaded, %3 the entry point&apos;s name, %4 the system&apos;s reason.</extracomment>
-        <translation>A biblioteca de resumo “%1” (%2) não tem o ponto de entrada “%3”: %4</translation>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>A biblioteca de resumo “%1” em %2 não tem o ponto de entrada “%3”.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>é um link simbólico para “%1”, que não leva a nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>é um pipe nomeado (FIFO), não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>foi compilada para um processador (%1) diferente do deste programa (%2)</translation>
     </message>
 </context>
 <context>
@@ -29,6 +49,11 @@
         <source>An unknown error occurred.</source>
         <translation>Ocorreu um erro desconhecido.</translation>
     </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Não há memória suficiente para este texto.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -39,7 +64,8 @@
     </message>
     <message>
         <source>The text to digest</source>
-        <translation>O texto do qual calcular o resumo</translation>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>O texto cujo resumo é calculado</translation>
     </message>
     <message>
         <source>MD5 digest</source>
@@ -47,11 +73,25 @@
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
         <translation>O resumo MD5 do texto, em 32 dígitos hexadecimais</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
         <translation>Mostra o resumo MD5 do texto</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>O texto contém “%1” (%2), que a página de código %3 do sistema não consegue representar; por isso ele não pode ser passado à biblioteca de resumo.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>O sistema não consegue converter o texto para sua página de código %1.</translation>
     </message>
 </context>
 <context>

@@ -4,19 +4,39 @@
 <context>
     <name>DigestLibrary</name>
     <message>
-        <source>not found in %1 or on the system&apos;s library path</source>
-        <extracomment>%1 lists the folders looked in.</extracomment>
-        <translation>не найдена ни в %1, ни в системном пути поиска библиотек</translation>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Не удаётся загрузить библиотеку хеширования «%1»: неизвестно наверняка, из какой папки запущена эта программа (%2).</translation>
     </message>
     <message>
-        <source>Cannot load the digest library &quot;%1&quot; (%2): %3</source>
-        <extracomment>%1 is the library&apos;s file name, %2 where it was looked for or found, %3 the system&apos;s reason.</extracomment>
-        <translation>Не удаётся загрузить библиотеку хеширования «%1» (%2): %3</translation>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Не удаётся загрузить библиотеку хеширования «%1» из %2: %3.</translation>
     </message>
     <message>
-        <source>The digest library &quot;%1&quot; (%2) has no entry point &quot;%3&quot;: %4</source>
-        <extracomment>%1 is the library&apos;s file name, %2 the file loaded, %3 the entry point&apos;s name, %4 the system&apos;s reason.</extracomment>
-        <translation>В библиотеке хеширования «%1» (%2) нет точки входа «%3»: %4</translation>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>В библиотеке хеширования «%1» (папка %2) нет точки входа «%3».</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>это символическая ссылка на «%1», которая не ведёт ни к какому файлу</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>это именованный канал (FIFO), а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>она собрана для другого процессора (%1), чем эта программа (%2)</translation>
     </message>
 </context>
 <context>
@@ -29,6 +49,11 @@
         <source>An unknown error occurred.</source>
         <translation>Произошла неизвестная ошибка.</translation>
     </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Недостаточно памяти для этого текста.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -39,6 +64,7 @@
     </message>
     <message>
         <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
         <translation>Текст, хеш которого вычисляется</translation>
     </message>
     <message>
@@ -47,11 +73,25 @@
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
         <translation>Хеш MD5 текста в виде 32 шестнадцатеричных цифр</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
         <translation>Показывает хеш MD5 текста</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Текст содержит «%1» (%2): кодовая страница системы %3 не может его представить, поэтому текст нельзя передать библиотеке хеширования.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Системе не удаётся преобразовать текст в свою кодовую страницу %1.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@
 
 # The installed desktop entry, AppStream metadata and manual pages carry a
 # translation for every language in po/LINGUAS (the manual page for those in
-# po/man/po4a.cfg), and the entry and the metadata still validate.
+# po/man/po4a.cfg), each text of the entry that its catalogue translates, and
+# the entry and the metadata still validate.
 #   installed_translations_test.sh PREFIX APP_ID SOURCE_DIR
 set -euo pipefail
 
@@ -19,16 +20,37 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 bash "$(dirname "$0")/../package/check_metainfo.sh" "$metainfo" || fail "the AppStream metadata does not validate"
 
+# msgfmt escapes a translation's markup that does not match its source's, so
+# that the software centre would show the tags as text.
+grep -q '&lt;' "$metainfo" && fail "a translation's markup is broken: $(grep -m1 '&lt;' "$metainfo")"
+
+# A catalogue may be partial: what it leaves untranslated stays English.
+template=$source_dir/desktop/$app_id.desktop
+english() { sed -n "s/^$1=//p" "$template"; }
+keywords=$(english Keywords | tr ';' '\n' | sed '/^$/d')
 while read -r language; do
     [[ -z $language || $language == \#* ]] && continue
+    translated=$(msgattrib --translated --no-fuzzy --no-obsolete --no-wrap "$source_dir/po/$language.po" |
+                 sed -n 's/^msgid "\(.\+\)"$/\1/p')
+    has() { grep -Fxq -e "$1" <<<"$translated"; }
     for key in Name GenericName Comment Keywords; do
+        has "$(english $key)" || continue
         grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
     done
     # Newer msgfmt writes the language as a BCP 47 tag, a script maybe added:
-    # pt-BR for pt_BR, zh-Hans-CN for zh_CN.
-    tags=$language
-    [[ $language != *_* ]] || tags+="|${language%%_*}(-[A-Z][a-z]{3})?-${language#*_}"
-    for element in name summary p keyword; do
+    # pt-BR for pt_BR, zh-Hans-CN for zh_CN, sr-Cyrl for sr.
+    base=${language%%_*}
+    territory=${language#"$base"}
+    tags="$language|$base(-[A-Z][a-z]{3})?${territory:+-${territory#_}}"
+    elements=()
+    has "$(english Name)" && elements+=(name)
+    has "$(english Comment)" && elements+=(summary)
+    grep -Fxq -f <(echo "$keywords") <<<"$translated" && elements+=(keyword)
+    # The description's paragraphs and the release notes: what is neither the
+    # entry's nor a keyword.
+    grep -Fxvq -f <(echo "$keywords"; for key in Name GenericName Comment Keywords; do english $key; done) \
+        <<<"$translated" && elements+=(p)
+    for element in "${elements[@]}"; do
         grep -qE "<$element xml:lang=\"($tags)\">" "$metainfo" ||
             fail "the AppStream metadata has no $element in $language"
     done

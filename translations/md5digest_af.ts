@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="af">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Kan nie die kontrolesombiblioteek “%1” laai nie: die vouer waaruit hierdie program loop, is nie met sekerheid bekend nie (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Kan nie die kontrolesombiblioteek “%1” uit %2 laai nie: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>Die kontrolesombiblioteek “%1” in %2 het geen intreepunt “%3” nie.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>dit is ’n simboliese skakel na “%1”, wat na geen lêer lei nie</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>dit is ’n benoemde pyp (FIFO), nie ’n gewone lêer nie</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>dit is nie ’n gewone lêer nie</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>dit is gebou vir ’n ander verwerker (%1) as hierdie program (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>Looptydfout</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>’n Onbekende fout het voorgekom.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Daar is nie genoeg geheue vir hierdie teks nie.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>Teks</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>Die teks waarvan die kontrolesom bereken word</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>MD5-kontrolesom</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>Die MD5-kontrolesom van die teks, as 32 heksadesimale syfers</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>Wys die MD5-kontrolesom van die teks</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Die teks bevat “%1” (%2), wat die stelsel se kodeblad %3 nie kan voorstel nie, dus kan die teks nie aan die kontrolesombiblioteek gegee word nie.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Die stelsel kan nie die teks na sy kodeblad %1 omskakel nie.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>Die teks is te lank vir die kontrolesombiblioteek: omgeskakel is dit groter as 2 GiB.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="az">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>«%1» yoxlama cəmi kitabxanasını yükləmək mümkün deyil: bu proqramın hansı qovluqdan işlədiyi dəqiq məlum deyil (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>«%1» yoxlama cəmi kitabxanasını %2 qovluğundan yükləmək mümkün deyil: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>%2 qovluğundakı «%1» yoxlama cəmi kitabxanasında «%3» giriş nöqtəsi yoxdur.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>bu, «%1» ünvanına yönəlmiş simvolik keçiddir və heç bir fayla aparmır</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>bu, adlandırılmış kanaldır (FIFO), adi fayl deyil</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>bu, adi fayl deyil</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>o, bu proqramdan (%2) fərqli prosessor (%1) üçün qurulub</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>İcra zamanı xətası</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Naməlum xəta baş verdi.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Bu mətn üçün kifayət qədər yaddaş yoxdur.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>Mətn</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>Yoxlama cəmi hesablanan mətn</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>MD5 yoxlama cəmi</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>Mətnin 32 onaltılıq rəqəmdən ibarət MD5 yoxlama cəmi</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>Mətnin MD5 yoxlama cəmini göstərir</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Mətndə «%1» (%2) simvolu var; sistemin %3 kod səhifəsi onu təsvir edə bilmir, buna görə mətni yoxlama cəmi kitabxanasına ötürmək mümkün deyil.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Sistem mətni öz %1 kod səhifəsinə çevirə bilmir.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>Mətn yoxlama cəmi kitabxanası üçün çox uzundur: çevrildikdən sonra 2 GiB-dan böyükdür.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Αδυναμία φόρτωσης της βιβλιοθήκης του αθροίσματος ελέγχου «%1»: ο φάκελος από τον οποίο εκτελείται αυτό το πρόγραμμα δεν είναι γνωστός με βεβαιότητα (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Αδυναμία φόρτωσης της βιβλιοθήκης του αθροίσματος ελέγχου «%1» από τον φάκελο %2: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>Η βιβλιοθήκη του αθροίσματος ελέγχου «%1» στον φάκελο %2 δεν έχει σημείο εισόδου «%3».</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>είναι συμβολικός σύνδεσμος προς «%1», ο οποίος δεν οδηγεί σε κανένα αρχείο</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>είναι επώνυμος αγωγός (FIFO), όχι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>έχει μεταγλωττιστεί για άλλον επεξεργαστή (%1) από αυτόν του προγράμματος (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>Σφάλμα εκτέλεσης</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Προέκυψε άγνωστο σφάλμα.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Δεν υπάρχει αρκετή μνήμη για αυτό το κείμενο.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>Κείμενο</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>Το κείμενο του οποίου υπολογίζεται το άθροισμα ελέγχου</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>Άθροισμα ελέγχου MD5</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>Το άθροισμα ελέγχου MD5 του κειμένου, ως 32 δεκαεξαδικά ψηφία</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>Εμφανίζει το άθροισμα ελέγχου MD5 του κειμένου</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Το κείμενο περιέχει τον χαρακτήρα «%1» (%2), τον οποίο δεν μπορεί να αναπαραστήσει η κωδικοσελίδα %3 του συστήματος, επομένως το κείμενο δεν μπορεί να μεταβιβαστεί στη βιβλιοθήκη του αθροίσματος ελέγχου.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Το σύστημα δεν μπορεί να μετατρέψει το κείμενο στην κωδικοσελίδα %1 που χρησιμοποιεί.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>Το κείμενο είναι πολύ μεγάλο για τη βιβλιοθήκη του αθροίσματος ελέγχου: μετά τη μετατροπή ξεπερνά τα 2 GiB.</translation>
+    </message>
+</context>
+</TS>

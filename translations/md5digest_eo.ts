@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eo">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Ne eblas ŝargi la kontrolsuman bibliotekon “%1”: ne estas certe konate, el kiu dosierujo ĉi tiu programo ruliĝas (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Ne eblas ŝargi la kontrolsuman bibliotekon “%1” el %2: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>La kontrolsuma biblioteko “%1” en %2 ne havas la enirpunkton “%3”.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>ĝi estas simbola ligilo al “%1”, kiu kondukas al neniu dosiero</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>ĝi estas nomita tubo (FIFO), ne ordinara dosiero</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>ĝi ne estas ordinara dosiero</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>ĝi estas kompilita por alia procesoro (%1) ol ĉi tiu programo (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>Rultempa eraro</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Okazis nekonata eraro.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Ne estas sufiĉe da memoro por ĉi tiu teksto.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>Teksto</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>La teksto, kies kontrolsumo estas kalkulata</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>MD5-kontrolsumo</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>La MD5-kontrolsumo de la teksto, kiel 32 deksesumaj ciferoj</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>Montras la MD5-kontrolsumon de la teksto</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>La teksto enhavas la signon “%1” (%2), kiun la sistema kodpaĝo %3 ne povas prezenti, do la teksto ne povas esti donita al la kontrolsuma biblioteko.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>La sistemo ne povas konverti la tekston al sia kodpaĝo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>La teksto estas tro longa por la kontrolsuma biblioteko: konvertite ĝi superas 2 GiB.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ia">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Impossibile cargar le bibliotheca de summario “%1”: le dossier ex le qual iste programma es executate non es cognoscite con certitude (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Impossibile cargar le bibliotheca de summario “%1” ex %2: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>Le bibliotheca de summario “%1” in %2 non ha le puncto de entrata “%3”.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>illo es un ligamine symbolic a “%1”, que non duce a alcun file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>illo es un tubo nominate (FIFO), non un file regular</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>illo non es un file regular</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>illo es compilate pro un altere processor (%1) que iste programma (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>Error de execution</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Un error incognite occurreva.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Il non ha bastante memoria pro iste texto.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>Le texto del qual le summario es calculate</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>Summario MD5</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>Le summario MD5 del texto, como 32 cifras hexadecimal</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>Monstra le summario MD5 del texto</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Le texto contine “%1” (%2), que le pagina de codice %3 del systema non pote representar, dunque illo non pote esser passate al bibliotheca de summario.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Le systema non pote converter le texto a su pagina de codice %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>Le texto es troppo longe pro le bibliotheca de summario: post conversion illo excede 2 GiB.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ka">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>საკონტროლო ჯამის ბიბლიოთეკის „%1“ ჩატვირთვა შეუძლებელია: ზუსტად უცნობია, რომელი საქაღალდიდან არის გაშვებული ეს პროგრამა (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>საკონტროლო ჯამის ბიბლიოთეკის „%1“ ჩატვირთვა საქაღალდიდან %2 შეუძლებელია: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>საქაღალდეში %2 მდებარე საკონტროლო ჯამის ბიბლიოთეკას „%1“ არ აქვს შესვლის წერტილი „%3“.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>ეს არის სიმბოლური ბმული „%1“-ზე, რომელიც არცერთ ფაილზე არ მიუთითებს</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>ეს არის სახელდებული არხი (FIFO) და არა ჩვეულებრივი ფაილი</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>ეს არ არის ჩვეულებრივი ფაილი</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>ის აგებულია სხვა პროცესორისთვის (%1) და არა ამ პროგრამის პროცესორისთვის (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>შესრულების დროის შეცდომა</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>მოხდა უცნობი შეცდომა.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>ამ ტექსტისთვის საკმარისი მეხსიერება არ არის.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>ტექსტი</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>ტექსტი, რომლის საკონტროლო ჯამიც გამოითვლება</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>MD5 საკონტროლო ჯამი</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>ტექსტის MD5 საკონტროლო ჯამი, 32 თექვსმეტობითი ციფრით</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>აჩვენებს ტექსტის MD5 საკონტროლო ჯამს</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>ტექსტი შეიცავს სიმბოლოს „%1“ (%2), რომელსაც სისტემის კოდური გვერდი %3 ვერ გამოსახავს, ამიტომ ტექსტის გადაცემა საკონტროლო ჯამის ბიბლიოთეკისთვის შეუძლებელია.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>სისტემა ვერ გარდაქმნის ტექსტს თავის კოდურ გვერდში %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>ტექსტი ძალიან გრძელია საკონტროლო ჯამის ბიბლიოთეკისთვის: გარდაქმნის შემდეგ 2 GiB-ს აღემატება.</translation>
+    </message>
+</context>
+</TS>

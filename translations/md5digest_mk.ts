@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="mk">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Библиотеката за контролен збир „%1“ не може да се вчита: не се знае со сигурност од која папка се извршува оваа програма (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Библиотеката за контролен збир „%1“ не може да се вчита од %2: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>Библиотеката за контролен збир „%1“ во %2 нема влезна точка „%3“.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>таа е симболичка врска кон „%1“, која не води до ниедна датотека</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>таа е именувана цевка (FIFO), а не обична датотека</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>таа не е обична датотека</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>таа е изградена за друг процесор (%1), а не за процесорот на оваа програма (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>Грешка при извршување</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Се појави непозната грешка.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Нема доволно меморија за овој текст.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>Текстот чиј контролен збир се пресметува</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>Контролен збир MD5</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>Контролниот збир MD5 на текстот, како 32 хексадецимални цифри</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>Го прикажува контролниот збир MD5 на текстот</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Текстот содржи знак „%1“ (%2) што кодната страница %3 на системот не може да го прикаже, па текстот не може да се предаде на библиотеката за контролен збир.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Системот не може да го претвори текстот во својата кодна страница %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>Текстот е предолг за библиотеката за контролен збир: по претворањето надминува 2 GiB.</translation>
+    </message>
+</context>
+</TS>

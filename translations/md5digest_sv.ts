@@ -1,0 +1,104 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>DigestLibrary</name>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
+        <translation>Kan inte läsa in kontrollsummebiblioteket ”%1”: det är inte säkert känt vilken mapp det här programmet körs från (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
+        <translation>Kan inte läsa in kontrollsummebiblioteket ”%1” från %2: %3.</translation>
+    </message>
+    <message>
+        <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
+        <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
+        <translation>Kontrollsummebiblioteket ”%1” i %2 saknar ingångspunkten ”%3”.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
+        <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
+        <translation>det är en symbolisk länk till ”%1”, som inte leder till någon fil</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <extracomment>Why the library cannot be loaded.</extracomment>
+        <translation>det är ett namngivet rör (FIFO), inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the library cannot be loaded: it is a socket or a device.</extracomment>
+        <translation>det är inte en vanlig fil</translation>
+    </message>
+    <message>
+        <source>it is built for another processor (%1) than this program (%2)</source>
+        <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
+        <translation>det är byggt för en annan processor (%1) än det här programmet (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>EventGuard</name>
+    <message>
+        <source>Run-time error</source>
+        <translation>Körningsfel</translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ett okänt fel inträffade.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this text.</source>
+        <extracomment>The error box&apos;s text when a paste or Go runs out of memory.</extracomment>
+        <translation>Det finns inte tillräckligt med minne för den här texten.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Text</source>
+        <extracomment>What a screen reader calls the input box.</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>The text to digest</source>
+        <extracomment>What a screen reader says of the input box after its name.</extracomment>
+        <translation>Texten vars kontrollsumma beräknas</translation>
+    </message>
+    <message>
+        <source>MD5 digest</source>
+        <translation>MD5-kontrollsumma</translation>
+    </message>
+    <message>
+        <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
+        <extracomment>What a screen reader says of the output box after its name.</extracomment>
+        <translation>Textens MD5-kontrollsumma som 32 hexadecimala siffror</translation>
+    </message>
+    <message>
+        <source>Shows the MD5 digest of the text</source>
+        <translation>Visar textens MD5-kontrollsumma</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryBytes</name>
+    <message>
+        <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
+        <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Texten innehåller ”%1” (%2), som systemets teckentabell %3 inte kan återge, så texten kan inte skickas till kontrollsummebiblioteket.</translation>
+    </message>
+    <message>
+        <source>The system cannot convert the text to its code page %1.</source>
+        <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
+        <translation>Systemet kan inte konvertera texten till sin teckentabell %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MD5</name>
+    <message>
+        <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <translation>Texten är för lång för kontrollsummebiblioteket: konverterad är den större än 2 GiB.</translation>
+    </message>
+</context>
+</TS>
