@@ -10,8 +10,8 @@
 // 0xf0 up takes the next two as one raw unit, which makes long ASCII runs
 // broken by anything at all.
 
-#include "digest/DigestLibrary.h"
-#include "digest/MD5.h"
+#include "DigestLibrary.h"
+#include "MD5.h"
 
 #include <QCryptographicHash>
 #include <QString>
@@ -53,7 +53,7 @@ QString textFrom(const std::uint8_t *data, std::size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static DigestLibrary library(QStringLiteral(DIGEST_LIBRARY_FILE_NAME), {QStringLiteral(DIGEST_LIBRARY_DIR)});
+    static DigestLibrary library(QStringLiteral(DIGEST_LIBRARY_FILE_NAME), QStringLiteral(DIGEST_LIBRARY_DIR));
 
     const QString text = textFrom(data, size);
     const QString digest = MD5::DigestText(text, library);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "tests/support/TestTexts.h"
+#include "TestTexts.h"
 
 namespace TestTexts {
 
@@ -9,7 +9,7 @@ std::optional<Script> scriptNamed(QStringView name)
 {
     constexpr std::pair<QStringView, Script> names[] = {
         {u"ascii", Script::Ascii}, {u"cyrillic", Script::Cyrillic}, {u"cjk", Script::Cjk},
-        {u"chat", Script::Chat},   {u"mixed", Script::Mixed},
+        {u"chat", Script::Chat},   {u"mixed", Script::Mixed},       {u"hebrew", Script::Hebrew},
     };
     for (const auto &[candidate, script] : names) {
         if (name == candidate)
@@ -31,6 +31,8 @@ QString sentence(Script script)
         return QStringLiteral(u"hey, are we still on for lunch tomorrow? let me know when you can make it, ok? 🙂");
     case Script::Mixed:
         return QStringLiteral(u"Grüße мир 世界 🙂 ");
+    case Script::Hebrew:
+        return QStringLiteral(u"דג סקרן שט בים מאוכזב ולפתע מצא חברה. ");
     }
     return {};
 }

@@ -11,13 +11,13 @@
 // repeated.
 namespace TestTexts {
 
-enum class Script { Ascii, Cyrillic, Cjk, Chat, Mixed };
+enum class Script { Ascii, Cyrillic, Cjk, Chat, Mixed, Hebrew };
 
-// The script of that name: ascii, cyrillic, cjk, chat or mixed.
+// The script of that name: ascii, cyrillic, cjk, chat, mixed or hebrew.
 std::optional<Script> scriptNamed(QStringView name);
 
 // The sentence itself. Chat is a line of 79 ASCII characters and an emoji;
-// mixed is Latin, Cyrillic, CJK and an emoji.
+// mixed is Latin, Cyrillic, CJK and an emoji; hebrew runs right to left.
 QString sentence(Script script);
 
 // The sentence repeated to `utf8Bytes` bytes of UTF-8, cut after a whole

@@ -6,8 +6,8 @@
 //   test_facts geometry             "NAME X Y WIDTH HEIGHT" for input, output
 //                                   and go, and "window WIDTH HEIGHT"
 
-#include "tests/support/Form1Geometry.h"
-#include "tests/support/TestTexts.h"
+#include "Form1Geometry.h"
+#include "TestTexts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +37,6 @@ int main(int argc, char *argv[])
         std::printf("window %d %d\n", Form1Geometry::window.width(), Form1Geometry::window.height());
         return 0;
     }
-    std::fprintf(stderr, "usage: test_facts text ascii|cyrillic|cjk|chat|mixed BYTES | test_facts geometry\n");
+    std::fprintf(stderr, "usage: test_facts text ascii|cyrillic|cjk|chat|mixed|hebrew BYTES | test_facts geometry\n");
     return 2;
 }
