@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-#include "main_window/Form1.h"
-#include "translations/Translations.h"
+#include "DestroyedWindowCloser.h"
+#include "Form1.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
     const Translations translations(QLocale::system().uiLanguages());
     // Ties the window to its desktop entry, for the taskbar's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MD5DIGEST_APP_ID));
+    // However the window goes, its end is the program's.
+    DestroyedWindowCloser destroyedWindows;
+    app.installNativeEventFilter(&destroyedWindows);
     Form1 window;
     window.show();
     return app.exec();

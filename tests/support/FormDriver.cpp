@@ -9,26 +9,36 @@
 //       libraries are mapped, puts TEXT in the input box and presses Alt+G;
 //       reports what the output box then shows, or the error box instead
 //       (which it closes), and closes the window.
-//   DRIVER_PASTE_BYTES=N, DRIVER_PASTE_SCRIPT=ascii|cyrillic|cjk|chat|mixed
-//       pastes N bytes of that text (ascii by default) into the input box and
-//       clicks Go with the mouse, as a user would (not Alt+G: without a window
-//       manager the window is never active, and the access key animates the
-//       click). Reports "pasting", "pasted" and "answered" with the wall clock
-//       in ms, and quits once the output box is painted with the answer.
+//   DRIVER_PASTE_BYTES=N, DRIVER_PASTE_SCRIPT=ascii|cyrillic|cjk|chat|mixed|hebrew
+//       pastes N bytes of that text (ascii by default) into the input box and,
+//       once the input box has painted it, clicks Go with the mouse, as a user
+//       would (not Alt+G: without a window manager the window is never
+//       active, and the access key animates the click). Reports "pasting",
+//       "pasted", "painted" and "answered" with the wall clock in ms, and
+//       quits once the output box is painted with the answer.
+//       With DRIVER_PASTE_BY=menu it pastes through the input box's context
+//       menu rather than Ctrl+V.
+//       Reports an error box, as for DRIVER_TEXT, and closes it. With
+//       DRIVER_MEMORY_ROOM=BYTES and DRIVER_MEMORY_ROOM_AT=paste or go, the
+//       process may then map only that much more memory than it has mapped
+//       just before the paste or Go.
 //       With DRIVER_GO_FILE=PATH it clicks only once that file exists, and
 //       from code, which leaves the focus, so that Go's time is not that of
 //       repainting the long text as the input box loses it.
 //   neither: quits.
 
-#include "tests/support/MappedFiles.h"
-#include "tests/support/TestTexts.h"
+#include "MappedFiles.h"
+#include "TestTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -39,12 +49,34 @@
 #include <functional>
 #include <optional>
 
+#include <sys/resource.h>
+
 namespace {
 
 void report(const QString &line)
 {
     std::fprintf(stderr, "driver: %s\n", qUtf8Printable(line));
     std::fflush(stderr);
+}
+
+// At `step`, if DRIVER_MEMORY_ROOM_AT names it, lets the process map only
+// DRIVER_MEMORY_ROOM bytes more than it has mapped now.
+void limitMemoryAt(QLatin1StringView step)
+{
+    if (qEnvironmentVariable("DRIVER_MEMORY_ROOM_AT") != step)
+        return;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray lines = status.readAll();
+    constexpr QByteArrayView key("VmSize:");
+    const qsizetype at = lines.indexOf(key);
+    if (at < 0)
+        return;
+    const qsizetype from = at + key.size();
+    const rlim_t mapped = lines.mid(from, lines.indexOf('\n', from) - from).replace("kB", "").trimmed().toULongLong() * 1024;
+    const rlimit limit{mapped + qEnvironmentVariableIntValue("DRIVER_MEMORY_ROOM"), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
 }
 
 QString wallClockMs()
@@ -123,6 +155,23 @@ void whenAnswerPainted(QLineEdit *output, std::function<void()> done)
     QObject::connect(output, &QLineEdit::textChanged, painted, &OnPaint::arm);
 }
 
+// A failure shows its box in an event loop of its own, where only a timer
+// sees it: reports the box and closes it.
+void reportErrorBox(QWidget *form)
+{
+    auto *boxWatch = new QTimer(form);
+    QObject::connect(boxWatch, &QTimer::timeout, boxWatch, [boxWatch] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxWatch->stop();
+            report(QStringLiteral("box icon=%1 text=%2")
+                       .arg(box->icon() == QMessageBox::Critical ? QStringLiteral("critical") : QStringLiteral("other"),
+                            box->text()));
+            box->accept();
+        }
+    });
+    boxWatch->start(10);
+}
+
 void enterTextAndPressAltG(const Controls &controls, const QString &text)
 {
     if (!controls.form->isActiveWindow()) {
@@ -140,29 +189,45 @@ void enterTextAndPressAltG(const Controls &controls, const QString &text)
         report(QStringLiteral("output=%1").arg(controls.output->text()));
         controls.form->close();
     });
-    // A failing Go shows its box in an event loop of its own, where only a
-    // timer sees it.
-    auto *boxWatch = new QTimer(controls.form);
-    QObject::connect(boxWatch, &QTimer::timeout, boxWatch, [boxWatch] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            boxWatch->stop();
-            report(QStringLiteral("box icon=%1 text=%2")
-                       .arg(box->icon() == QMessageBox::Critical ? QStringLiteral("critical") : QStringLiteral("other"),
-                            box->text()));
-            box->accept();
-        }
-    });
-    boxWatch->start(10);
+    reportErrorBox(controls.form);
     QTest::keyClick(controls.input, Qt::Key_G, Qt::AltModifier);
+}
+
+// Opens the box's context menu as the menu key does and triggers its entry
+// that names the paste shortcut.
+void pasteFromContextMenu(QLineEdit *box)
+{
+    QContextMenuEvent opening(QContextMenuEvent::Keyboard, box->rect().center(), box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &opening);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        report(QStringLiteral("no context menu"));
+        return;
+    }
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text().endsWith(pasteKey)) {
+            menu->close();
+            action->trigger();
+            return;
+        }
+    }
+    report(QStringLiteral("no paste in the context menu"));
 }
 
 void pasteAndGo(const Controls &controls, const QString &text)
 {
+    reportErrorBox(controls.form);
     QGuiApplication::clipboard()->setText(text);
     controls.input->setFocus();
     // The paste lays the text out before it returns: that counts too.
+    limitMemoryAt(QLatin1StringView("paste"));
     report(QStringLiteral("pasting ") + wallClockMs());
-    QTest::keyClick(controls.input, Qt::Key_V, Qt::ControlModifier);
+    if (qEnvironmentVariable("DRIVER_PASTE_BY") == QLatin1String("menu"))
+        pasteFromContextMenu(controls.input);
+    else
+        QTest::keyClick(controls.input, Qt::Key_V, Qt::ControlModifier);
     report(QStringLiteral("pasted ") + wallClockMs());
 
     whenAnswerPainted(controls.output, [] {
@@ -172,9 +237,16 @@ void pasteAndGo(const Controls &controls, const QString &text)
     QPushButton *go = controls.go;
     const QString goFile = qEnvironmentVariable("DRIVER_GO_FILE");
     if (goFile.isEmpty()) {
-        QTest::mouseClick(go, Qt::LeftButton);
+        // As a user clicks: once the paste shows.
+        auto *shown = new OnPaint(controls.input, [go] {
+            report(QStringLiteral("painted ") + wallClockMs());
+            limitMemoryAt(QLatin1StringView("go"));
+            QTest::mouseClick(go, Qt::LeftButton);
+        });
+        shown->arm();
         return;
     }
+    limitMemoryAt(QLatin1StringView("go"));
     // Told by a file, which costs the idle window no wake-ups.
     auto *watcher = new QFileSystemWatcher({QFileInfo(goFile).absolutePath()}, go);
     const auto clickOnceTold = [watcher, go, goFile] {
