@@ -521,7 +521,7 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument
     const auto rectAt = [this](qsizetype position) {
         const View &shown = view();
         const int x = qRound(shown.layout.lineAt(0).cursorToX(
-            position == cursorPosition() ? shown.cursorOffset(position) : int(position - shown.start)));
+            position == cursorPosition() ? shown.cursorOffset(position) : shown.offsetOf(position)));
         QStyleOptionFrame panel;
         initStyleOption(&panel);
         const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel);
@@ -593,8 +593,7 @@ bool TextBox::inSelection(int x) const
 {
     if (!hasSelectedText())
         return false;
-    const View &shown = view();
-    const int position = int(shown.start + shown.layout.lineAt(0).xToCursor(x - shown.left(), QTextLine::CursorOnCharacter));
+    const int position = positionAt(x, QTextLine::CursorOnCharacter);
     return position >= selectionStart() && position < selectionEnd();
 }
 
