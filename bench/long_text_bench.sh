@@ -64,10 +64,6 @@ run_chromium() {
     echo "$(($(said "$log" page painted) - pasting)) $((answered - pasting))"
 }
 
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 mkdir -p "$work/page"
 cp bench/input_page.html "$work/page/"
 # The peak memory of a paste of a few bytes and Go on the same display, the
@@ -79,7 +75,7 @@ base_kib() {
 ours_base=$(base_kib "$program")
 bare_base=$(base_kib "$bare")
 
-echo "md5digest against bare_window and Chromium $(chromium --version 2>/dev/null | awk '{ print $2 }') on Xvfb, medians, on $(nproc) cores of $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+echo "md5digest against bare_window and Chromium $(chromium --version 2>/dev/null | awk '{ print $2 }') on Xvfb, medians, on $(machine)"
 printf '%-6s %7s %4s | %-40s | %-40s | %s\n' text size runs "paste to first paint: ours / bare / Chromium" \
     "user's time: ours / bare / Chromium" "memory per MiB: ours / bare"
 for kib in ${SIZES:-64 1024 10240}; do

@@ -50,7 +50,7 @@ run() {
     measured="$settled $cpu $((answered - told))"
 }
 
-echo "md5digest against bare_window on Xvfb, on $(nproc) cores of $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+echo "md5digest against bare_window on Xvfb, on $(machine)"
 printf '%-9s %6s | %-31s | %-27s | %s\n' script size "paste to idle: ours / bare" "CPU in the 5 s after" "Go: ours / bare"
 for kib in ${SIZES:-64 256 1024 10240}; do
     for script in ${SCRIPTS:-ascii cyrillic cjk chat mixed}; do

@@ -19,11 +19,6 @@ start_xvfb 1024x768
 runs=${RUNS:-30}
 paste_runs=${PASTE_RUNS:-15}
 
-# median of the numbers on standard input
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
 # measure PLATFORM PASTE_BYTES PROGRAM: one launch; appends its wall time in
 # ms and its peak memory in KiB to the files named by the program.
 measure() {
@@ -78,7 +73,7 @@ run_counted() {
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
-echo "md5digest against bare_window, medians, on $(nproc) cores of $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)"
+echo "md5digest against bare_window, medians, on $(machine)"
 for platform in offscreen xcb; do
     compare "start-up" $platform 0 "$runs"
     compare "paste 1 MiB and Go" $platform 1048576 "$paste_runs"
