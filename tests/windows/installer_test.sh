@@ -8,7 +8,9 @@
 #   upgrade_closed   the installer run again over it leaves the same files
 #   upgrade_running  run again while the installed program runs, it changes
 #                    nothing and ends with status 2, and the open window goes
-#                    on digesting; once the program is closed, it upgrades
+#                    on digesting; run by hand, it asks to close the program,
+#                    and Cancel changes nothing; once the program is closed,
+#                    it upgrades
 #   per_user         /CurrentUser: the user's own programs folder, the key in
 #                    HKCU, nothing for everyone; its uninstall leaves nothing
 #   uninstall        the Uninstall key's quiet uninstall leaves nothing behind
@@ -57,6 +59,28 @@ run_installer() {
     local pid=$!
     pids+=("$pid")
     wait_for_exit "$pid" 180 || fail "the installer did not end within 180 s"
+}
+
+# asks_to_close: the installer, run by hand with Enter through its pages,
+# puts a question box over its own window (Wine's boxes copy no text), and
+# Cancel (Escape) there ends it with status 2.
+asks_to_close() {
+    "$WINE64" "$installer" >>"$work/installer.log" 2>&1 &
+    local pid=$!
+    pids+=("$pid")
+    wait_until 120 question_shows || fail "the installer asked nothing within 120 s"
+    xdotool windowactivate --sync "$question_box" key Escape
+    wait_for_exit "$pid" 60 || fail "the installer did not end after Cancel"
+    ((status == 2)) || fail "the installer cancelled at the question ended with status $status, not 2"
+}
+question_shows() {
+    local windows
+    mapfile -t windows < <(xdotool search --onlyvisible --name "^$display_name Setup" 2>/dev/null)
+    if ((${#windows[@]} == 1)); then
+        xdotool windowactivate "${windows[0]}" key Return 2>/dev/null || true
+        sleep 1
+    fi
+    ((${#windows[@]} > 1)) && question_box=${windows[-1]}
 }
 
 # key_value ROOT NAME: the value NAME of the Uninstall key in ROOT (HKLM or
@@ -168,7 +192,11 @@ case $scenario in
             fail "the refused upgrade changed the installation"
         installed "$machine_folder" HKLM "$machine_start_menu"
         digests_in_window
-        echo "beside the running program the upgrade changed nothing, and the open window went on digesting"
+        echo "beside the running program the silent upgrade changed nothing, and the open window went on digesting"
+        asks_to_close
+        listing "$machine_folder" | diff "$work/first" - >"$work/files.log" ||
+            fail "the upgrade cancelled at the question changed the installation"
+        echo "run by hand, the installer asked to close the program, and Cancel changed nothing"
         close_program
         run_installer
         ((status == 0)) || fail "the upgrade after the program closed ended with status $status"
