@@ -10,9 +10,14 @@
 # keeps beside Qt; the runtime's are the Debian packages' that ship it.
 function(md5digest_bundle_licences folder notice)
     set(qt_licences "${QT6_INSTALL_PREFIX}/licenses")
+    # A Qt from elsewhere (Visual C++'s, on Windows) has not kept them.
+    set(severity WARNING)
+    if(MINGW)
+        set(severity FATAL_ERROR)
+    endif()
     if(NOT EXISTS "${qt_licences}/source.txt")
-        message(FATAL_ERROR "${QT6_INSTALL_PREFIX} holds no licenses/source.txt: "
-                            "build Qt for Windows with scripts/build-qt-windows")
+        message(${severity} "${QT6_INSTALL_PREFIX} holds no licenses/source.txt, and the bundle cannot "
+                            "say what Qt holds: build Qt for Windows with scripts/build-qt-windows")
     endif()
     file(REMOVE_RECURSE "${folder}")
     file(MAKE_DIRECTORY "${folder}")
@@ -20,13 +25,13 @@ function(md5digest_bundle_licences folder notice)
     set(out "${MD5DIGEST_DISPLAY_NAME} ${PROJECT_VERSION}, ${MD5DIGEST_COPYRIGHT}:\n\n${text}\n")
     file(COPY_FILE "${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt" "${folder}/${PROJECT_NAME}.txt")
 
-    file(STRINGS "${qt_licences}/source.txt" qt_source LIMIT_COUNT 1)
-    separate_arguments(qt_source)
-    list(GET qt_source 0 qt_package)
-    list(GET qt_source 1 qt_package_version)
-    string(APPEND out "
-This folder holds besides:
-
+    string(APPEND out "\nThis folder holds besides:\n")
+    if(EXISTS "${qt_licences}/source.txt")
+        file(STRINGS "${qt_licences}/source.txt" qt_source LIMIT_COUNT 1)
+        separate_arguments(qt_source)
+        list(GET qt_source 0 qt_package)
+        list(GET qt_source 1 qt_package_version)
+        string(APPEND out "
 - Qt ${Qt6_VERSION} (the Qt6*.dll files and the plugins folder): GNU Lesser
   General Public License v3.0 only (LGPL-3.0-only), with the texts in
   licenses\\Qt. Built unchanged from Debian's source package ${qt_package},
@@ -35,21 +40,22 @@ This folder holds besides:
   DLLs with your own build of Qt. Parts of Qt's source that they hold, each
   with its texts in licenses\\NAME:
 ")
-    file(GLOB qt_texts "${qt_licences}/qt/*")
-    file(COPY ${qt_texts} DESTINATION "${folder}/Qt")
-    file(GLOB parts LIST_DIRECTORIES true "${qt_licences}/*")
-    foreach(part IN LISTS parts)
-        cmake_path(GET part FILENAME id)
-        if(NOT IS_DIRECTORY "${part}" OR id STREQUAL "qt")
-            continue()
-        endif()
-        file(STRINGS "${part}/about.txt" about)
-        list(JOIN about "\n    " about)
-        string(APPEND out "  - ${id}:\n    ${about}\n")
-        file(GLOB part_texts "${part}/*")
-        list(REMOVE_ITEM part_texts "${part}/about.txt")
-        file(COPY ${part_texts} DESTINATION "${folder}/${id}")
-    endforeach()
+        file(GLOB qt_texts "${qt_licences}/qt/*")
+        file(COPY ${qt_texts} DESTINATION "${folder}/Qt")
+        file(GLOB parts LIST_DIRECTORIES true "${qt_licences}/*")
+        foreach(part IN LISTS parts)
+            cmake_path(GET part FILENAME id)
+            if(NOT IS_DIRECTORY "${part}" OR id STREQUAL "qt")
+                continue()
+            endif()
+            file(STRINGS "${part}/about.txt" about)
+            list(JOIN about "\n    " about)
+            string(APPEND out "  - ${id}:\n    ${about}\n")
+            file(GLOB part_texts "${part}/*")
+            list(REMOVE_ITEM part_texts "${part}/about.txt")
+            file(COPY ${part_texts} DESTINATION "${folder}/${id}")
+        endforeach()
+    endif()
 
     if(MINGW)
         string(APPEND out "
@@ -71,11 +77,17 @@ This folder holds besides:
             list(APPEND packages "${owner}")
         endforeach()
         list(REMOVE_DUPLICATES packages)
+        # GCC's packages share one copyright file, kept once.
+        set(copyrights "")
         foreach(package IN LISTS packages)
             execute_process(COMMAND dpkg-query -W -f=\${Version} "${package}"
                 OUTPUT_VARIABLE version COMMAND_ERROR_IS_FATAL ANY)
             string(APPEND out " ${package} ${version},")
-            file(COPY_FILE "/usr/share/doc/${package}/copyright" "${folder}/MinGW-w64/${package}.copyright.txt")
+            file(SHA256 "/usr/share/doc/${package}/copyright" copyright)
+            if(NOT copyright IN_LIST copyrights)
+                list(APPEND copyrights ${copyright})
+                file(COPY_FILE "/usr/share/doc/${package}/copyright" "${folder}/MinGW-w64/${package}.copyright.txt")
+            endif()
         endforeach()
         string(REGEX REPLACE ",$" ".\n" out "${out}")
         # Debian's copyright files name the GPL's text by its place there.

@@ -5,7 +5,8 @@
 # throwaway one made here, a PKCS#12 file with a password in a file of its
 # own. cpack says it signs; the program, ferrolk.dll and the installer carry
 # a signature that osslsigncode verifies against that certificate, and so does
-# the uninstaller that the installer writes (installed silently under Wine);
+# the uninstaller that the installer writes (installed silently under Wine),
+# which carries its version resource too;
 # Qt's DLLs, which are not ours, stay unsigned.
 #   signing_test.sh CPACK CPACK_CONFIG
 set -euo pipefail
@@ -50,4 +51,5 @@ unset DISPLAY WAYLAND_DISPLAY
 timeout 300 "$WINE64" "$installer" /S >installer.log 2>&1 || { cat installer.log; fail "the installer failed"; }
 uninstaller="$WINEPREFIX/drive_c/Program Files/MD5 Digest/Uninstall.exe"
 verified "$uninstaller" || { cat verify.log; fail "the uninstaller carries no signature that verifies"; }
-echo "the uninstaller it wrote is signed"
+strings -el "$uninstaller" | grep -qx FileVersion || fail "the uninstaller has no version resource"
+echo "the uninstaller it wrote is signed, and carries its version"
