@@ -6,7 +6,6 @@
 #include <QDir>
 
 #include <cstdint>
-#include <optional>
 
 namespace {
 
