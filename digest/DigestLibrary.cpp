@@ -5,9 +5,17 @@
 
 #include <QDir>
 
+#include <cstdint>
+
 namespace {
 
 constexpr char entryPointName[] = "MDStringFix";
+constexpr qsizetype digestLength = 32;
+
+bool isHexDigit(char byte)
+{
+    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') || (byte >= 'A' && byte <= 'F');
+}
 
 } // namespace
 
@@ -37,6 +45,43 @@ MDStringFixFunction DigestLibrary::entry()
     if (m_entry == nullptr)
         m_entry = bind();
     return m_entry;
+}
+
+// A library that writes nothing leaves the caller's 32 spaces, which would
+// show as a digest: only 32 hexadecimal digits are one, in either case.
+void DigestLibrary::digest(const QByteArray &bytes, char *result)
+{
+    const MDStringFixFunction mdStringFix = entry();
+    SystemLoader::forgetCallFailure();
+    mdStringFix(bytes.constData(), static_cast<std::int32_t>(bytes.size()), result);
+
+    const QByteArrayView written(result, digestLength);
+    qsizetype digits = 0;
+    while (digits < digestLength && isHexDigit(written[digits]))
+        ++digits;
+    if (digits == digestLength)
+        return;
+
+    QString what;
+    SystemLoader::Failure failure;
+    if (SystemLoader::callFailure(QDir(m_folder).filePath(m_fileName), failure)) {
+        what = reason(failure);
+    } else if (written.sliced(digits).count(' ') == digestLength - digits) {
+        what = digits == 0
+            //: Why the digest library gave no digest.
+            ? tr("it wrote nothing")
+            //: Why the digest library gave no digest. %n is how many digits it wrote, fewer than 32.
+            : tr("it wrote only %n of the 32 hexadecimal digits", nullptr, int(digits));
+    } else {
+        const QString byte = QStringLiteral("%1").arg(uint(uchar(written[digits])), 2, 16, QLatin1Char('0')).toUpper();
+        //: Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).
+        what = tr("its byte %1 of 32 is 0x%2, which is no hexadecimal digit").arg(digits + 1).arg(byte);
+    }
+    throw DigestLibraryError(
+        //: %1 is the library's file name, %2 the folder it is in, %3 what is wrong with what it wrote.
+        tr("The digest library \"%1\" in %2 gave no digest: %3.")
+            .arg(m_fileName, QDir::toNativeSeparators(m_folder), what)
+            .toStdString());
 }
 
 // Translated here, where each sentence is made: the error box shows it as it stands.
@@ -89,6 +134,14 @@ QString DigestLibrary::reason(const SystemLoader::Failure &failure)
     case Kind::OtherProcessor:
         //: Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.
         return tr("it is built for another processor (%1) than this program (%2)").arg(failure.detail, failure.running);
+    case Kind::MissingDependency:
+        if (failure.neededBy.isEmpty())
+            //: Why the library cannot be loaded. %1 is the file name of a library that it needs.
+            return tr("it needs \"%1\", which is neither in its folder nor in the system folder").arg(failure.detail);
+        //: Why the library cannot be loaded. %1 is the file name of a library beside it that it needs, %2 that of
+        //: a library which that one needs.
+        return tr("it needs \"%1\", which needs \"%2\", which is neither in their folder nor in the system folder")
+            .arg(failure.neededBy, failure.detail);
     case Kind::SystemReason:
         break;
     }

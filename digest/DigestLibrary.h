@@ -6,6 +6,7 @@
 #include "SystemLoader.h"
 #include "ferrolk.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -37,6 +38,13 @@ public:
     // one sentence that names the library, where it was looked for and why it
     // failed, and leaves the entry unbound, so a later call tries again.
     MDStringFixFunction entry();
+
+    // Has the entry point, bound as entry() binds it, write the digest of
+    // `bytes` (handed over NUL-terminated) into `result`, which holds 32 bytes, and checks that it wrote 32
+    // hexadecimal digits there. Anything else throws DigestLibraryError, one
+    // sentence that names the library and what is wrong, or the reason that
+    // the library gave the system for its failure.
+    void digest(const QByteArray &bytes, char *result);
 
 private:
     MDStringFixFunction bind();

@@ -17,6 +17,13 @@
 
 namespace LibraryBytes {
 
+Unrepresentable::Unrepresentable(const QString &sentence, qsizetype position, qsizetype length)
+    : std::runtime_error(sentence.toStdString())
+    , m_position(position)
+    , m_length(length)
+{
+}
+
 #ifdef Q_OS_WIN
 
 namespace {
@@ -58,7 +65,8 @@ int convert(const CodePage &codePage, QStringView units, char *out, int outSize)
     return written == 0 || substituted ? -1 : written;
 }
 
-[[noreturn]] void throwUnrepresentable(const CodePage &codePage, QStringView text)
+// `text` starts at `offset` in the whole text.
+[[noreturn]] void throwUnrepresentable(const CodePage &codePage, QStringView text, qsizetype offset)
 {
     char bytes[8];
     for (qsizetype i = 0; i < text.size();) {
@@ -68,14 +76,14 @@ int convert(const CodePage &codePage, QStringView units, char *out, int outSize)
         if (convert(codePage, character, bytes, int(sizeof bytes)) < 0) {
             const char32_t codePoint = units == 2 ? QChar::surrogateToUcs4(character.at(0), character.at(1))
                                                   : character.at(0).unicode();
-            throw std::runtime_error(
+            throw Unrepresentable(
                 //: %1 is the character, %2 its code point (as U+00FC), %3 the number of the system's code page (as 932).
                 QCoreApplication::translate("LibraryBytes", "The text holds \"%1\" (%2), which the system's code page %3 "
                                                             "cannot represent, so the digest library cannot be given it.")
                     .arg(character.toString(),
                          QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper(),
-                         QString::number(codePage.number))
-                    .toStdString());
+                         QString::number(codePage.number)),
+                offset + i, units);
         }
         i += units;
     }
@@ -103,7 +111,7 @@ QByteArray fromText(const QString &text)
         bytes.resize(offset + room);
         const int written = convert(codePage, piece, bytes.data() + offset, room);
         if (written < 0)
-            throwUnrepresentable(codePage, piece);
+            throwUnrepresentable(codePage, piece, start);
         bytes.truncate(offset + written);
         start += units;
     }

@@ -36,11 +36,10 @@ QString DigestText(const QString &text, DigestLibrary &library)
                                                                    "over 2 GiB once converted.")
                                     .toStdString());
 
-    const MDStringFixFunction mdStringFix = library.entry();
-    mdStringFix(bytes.constData(), static_cast<std::int32_t>(bytes.size()), result.data());
+    library.digest(bytes, result.data());
 
-    // All 32 bytes come back, whatever the library wrote: unwritten ones stay
-    // spaces, and the text is padded or cut to 32 characters.
+    // 32 hexadecimal digits, which every code page takes as 32 characters; the
+    // text is padded or cut to 32 all the same.
     return LibraryBytes::toText(result.constData(), digestLength).leftJustified(digestLength, u' ', true);
 }
 

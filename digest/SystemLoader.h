@@ -26,11 +26,25 @@ struct Failure
         NotARegularFile,
         // A library built for the processor `detail`; the program runs on `running`.
         OtherProcessor,
+        // A library that needs the library `detail`, which is where the loader
+        // looks for neither it nor, where `neededBy` is set, for that one of
+        // its own libraries which needs it.
+        MissingDependency,
     };
+
+    Failure() = default;
+    Failure(Kind kind_, QString detail_, QString running_ = {}, QString neededBy_ = {})
+        : kind(kind_)
+        , detail(std::move(detail_))
+        , running(std::move(running_))
+        , neededBy(std::move(neededBy_))
+    {
+    }
 
     Kind kind = Kind::SystemReason;
     QString detail;
     QString running;
+    QString neededBy;
 };
 
 using Handle = void *;
@@ -48,6 +62,14 @@ Handle load(const QString &path, Failure &failure);
 
 // The entry point `name` of a loaded library, or null.
 QFunctionPointer resolve(Handle library, const char *name);
+
+// Around a call into the library at `path`: before it, forgets the failures
+// that the system keeps a record of; after it, where the library left the
+// reason for a failure of its own there (Windows' last error of the thread),
+// sets `failure` to it and returns true. Where the system keeps no such
+// record, there is none.
+void forgetCallFailure();
+bool callFailure(const QString &path, Failure &failure);
 
 void unload(Handle library);
 

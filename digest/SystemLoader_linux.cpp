@@ -165,4 +165,14 @@ void unload(Handle library)
     dlclose(library);
 }
 
+// errno is no report of the library's: what it calls may set it on success.
+void forgetCallFailure()
+{
+}
+
+bool callFailure(const QString &, Failure &)
+{
+    return false;
+}
+
 } // namespace SystemLoader

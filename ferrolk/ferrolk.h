@@ -25,7 +25,8 @@ extern "C" {
  * result[0..31] as 32 lowercase hexadecimal digits, and writes nothing else.
  * Both buffers stay the caller's: `text` holds at least `length` bytes and
  * `result` at least 32. With a null pointer or a negative length, or if the
- * digest cannot be computed, nothing is written.
+ * digest cannot be computed, nothing is written; on Windows the thread's last
+ * error (GetLastError) then says why.
  */
 FERROLK_API void MDStringFix(const char *text, int32_t length, char *result);
 

@@ -3,9 +3,11 @@
 
 #include "Form1.h"
 
+#include "ErrorBox.h"
 #include "EventGuard.h"
 #include "FittingFont.h"
 #include "Form1Accessible.h"
+#include "LibraryBytes.h"
 #include "MD5.h"
 #include "Notification.h"
 #include "TextBox.h"
@@ -104,7 +106,18 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::go()
 {
-    m_output->setText(MD5::DigestText(m_input->text()));
+    QString digest;
+    try {
+        digest = MD5::DigestText(m_input->text());
+    } catch (const LibraryBytes::Unrepresentable &refusal) {
+        // A text that the person can change: the window stays, the text as it
+        // was, with the character that the code page lacks selected.
+        ErrorBox::show(this, QString::fromUtf8(refusal.what()));
+        m_input->setFocus();
+        m_input->setSelection(int(refusal.position()), int(refusal.length()));
+        return;
+    }
+    m_output->setText(digest);
     // Wherever the box is too narrow, the reading starts where a digest starts.
     m_output->setCursorPosition(0);
     // A screen reader says nothing of a change to a box without the focus;

@@ -8,8 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -70,10 +75,8 @@ bool isMapped(const QString &path)
     return mappedFiles().contains(path.toUtf8());
 }
 
-QString padded(const QString &text)
-{
-    return text.leftJustified(32, u' ');
-}
+// What the stand-in "announcing" writes.
+const QString announced = QStringLiteral("a11011ced0a11011ced0a11011ced0a1");
 
 } // namespace
 
@@ -89,8 +92,9 @@ private slots:
     void shouldDigestWhatTheConversionMakes();
     void shouldHandOverByteCountAndTerminatedBytes_data();
     void shouldHandOverByteCountAndTerminatedBytes();
-    void shouldAlwaysGive32Characters_data();
-    void shouldAlwaysGive32Characters();
+    void shouldTakeUpperCaseDigits();
+    void shouldRefuseAnythingButHexDigits_data();
+    void shouldRefuseAnythingButHexDigits();
     void shouldBindOnceForManyCalls();
     void shouldNameWhatCannotBeBound_data();
     void shouldNameWhatCannotBeBound();
@@ -205,19 +209,19 @@ void DigestTextTest::shouldDigestWhatTheConversionMakes()
 void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("handedOver");
+    QTest::addColumn<int>("length");
 
-    QTest::newRow("empty") << QString() << "len=0 end=0";
-    QTest::newRow("ASCII") << "abc" << "len=3 end=0";
-    QTest::newRow("two-byte letters") << QStringLiteral(u"Grüße") << "len=7 end=0";
-    QTest::newRow("four-byte emoji") << QStringLiteral(u"😀") << "len=4 end=0";
-    QTest::newRow("NUL inside") << QString::fromLatin1("a\0b", 3) << "len=3 end=0";
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("ASCII") << "abc" << 3;
+    QTest::newRow("two-byte letters") << QStringLiteral(u"Grüße") << 7;
+    QTest::newRow("four-byte emoji") << QStringLiteral(u"😀") << 4;
+    QTest::newRow("NUL inside") << QString::fromLatin1("a\0b", 3) << 3;
 }
 
 void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes()
 {
     QFETCH(QString, text);
-    QFETCH(QString, handedOver);
+    QFETCH(int, length);
 
     DigestLibrary probe = standinLibrary("probe");
 #ifdef Q_OS_WIN
@@ -225,39 +229,61 @@ void DigestTextTest::shouldHandOverByteCountAndTerminatedBytes()
     const std::optional<QByteArray> bytes = SystemBytes::of(text);
     if (!bytes)
         return verifyNamesWhatTheCodePageLacks(text, probe);
-    handedOver = QStringLiteral("len=%1 end=0").arg(bytes->size());
+    length = int(bytes->size());
 #endif
-    QCOMPARE(MD5::DigestText(text, probe), padded(handedOver));
+    // The length in 8 hexadecimal digits, the byte after the text (a NUL) in 2.
+    QCOMPARE(MD5::DigestText(text, probe),
+             QStringLiteral("%1%2").arg(length, 8, 16, QLatin1Char('0')).arg(0, 2, 16, QLatin1Char('0'))
+                 .leftJustified(32, u'0'));
 }
 
-void DigestTextTest::shouldAlwaysGive32Characters_data()
+// As the library wrote them: lower case is as much a digest (the stand-in
+// "announcing" writes it).
+void DigestTextTest::shouldTakeUpperCaseDigits()
+{
+    DigestLibrary binding = standinLibrary("uppercase");
+    QCOMPARE(MD5::DigestText(QStringLiteral("abc"), binding), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+}
+
+void DigestTextTest::shouldRefuseAnythingButHexDigits_data()
 {
     QTest::addColumn<QString>("library");
-    QTest::addColumn<QByteArray>("written");
-    QTest::addColumn<QString>("result");
+    // What the sentence says is wrong.
+    QTest::addColumn<QString>("wrong");
 
-    QTest::newRow("writes nothing") << standin("silent") << QByteArray() << padded(QString());
-    QTest::newRow("writes three bytes") << standin("short") << QByteArray("abc") << padded("abc");
-    QTest::newRow("writes two-byte letters") << standin("utf8letters") << QByteArray("\xc3\xa9").repeated(16)
-                                             << padded(QString(16, u'é'));
-    QTest::newRow("writes invalid bytes") << standin("invalidbytes") << QByteArray(32, '\xff')
-                                          << QString(32, QChar::ReplacementCharacter);
+    QTest::newRow("writes nothing") << standin("silent") << "it wrote nothing";
+    QTest::newRow("writes three digits") << standin("short") << "it wrote only 3 of the 32 hexadecimal digits";
+    QTest::newRow("writes two-byte letters") << standin("utf8letters")
+                                             << "its byte 1 of 32 is 0xC3, which is no hexadecimal digit";
+    QTest::newRow("writes invalid bytes") << standin("invalidbytes")
+                                          << "its byte 1 of 32 is 0xFF, which is no hexadecimal digit";
+#ifdef Q_OS_WIN
+    // The system's own reason, in the user's language.
+    wchar_t *reason = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, ERROR_NOT_ENOUGH_MEMORY, 0, reinterpret_cast<wchar_t *>(&reason), 0,
+                                        nullptr);
+    QVERIFY(length != 0);
+    QString said = QString::fromWCharArray(reason, int(length)).simplified();
+    LocalFree(reason);
+    while (said.endsWith(u'.'))
+        said.chop(1);
+    QTest::newRow("writes nothing and says why") << standin("reporting") << said;
+#endif
 }
 
-void DigestTextTest::shouldAlwaysGive32Characters()
+void DigestTextTest::shouldRefuseAnythingButHexDigits()
 {
     QFETCH(QString, library);
-    QFETCH(QByteArray, written);
-    QFETCH(QString, result);
+    QFETCH(QString, wrong);
 
-#ifdef Q_OS_WIN
-    // What the code page makes of the bytes, over the spaces.
-    result = SystemBytes::textOf(written + QByteArray(32 - written.size(), ' ')).leftJustified(32, u' ', true);
-#else
-    Q_UNUSED(written);
-#endif
     DigestLibrary binding(library, QStringLiteral(STANDIN_DIR));
-    QCOMPARE(MD5::DigestText(QStringLiteral("abc"), binding), result);
+    const QString error = bindingError(binding);
+    QCOMPARE(error, QStringLiteral("The digest library \"%1\" in %2 gave no digest: %3.")
+                        .arg(library, QDir::toNativeSeparators(QStringLiteral(STANDIN_DIR)), wrong));
+    // The next call asks the library again, and is refused alike.
+    QCOMPARE(bindingError(binding), error);
 }
 
 void DigestTextTest::shouldBindOnceForManyCalls()
@@ -269,7 +295,7 @@ void DigestTextTest::shouldBindOnceForManyCalls()
     QVERIFY(qEnvironmentVariableIsEmpty("STANDIN_LOADS"));
 
     for (int call = 0; call < 3; ++call)
-        QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), padded("announced"));
+        QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), announced);
 
     QVERIFY(isMapped(path));
     QCOMPARE(qgetenv("STANDIN_LOADS"), QByteArray("1"));
@@ -282,9 +308,12 @@ void DigestTextTest::shouldNameWhatCannotBeBound_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("named");
 
-    const QString library = QStringLiteral("libbroken.so");
+    // The sentence names the library, in quotes; the system's reason may too.
+    const QString library = QStringLiteral("\"libbroken.so\"");
     QTest::newRow("missing library") << QString() << QByteArray() << QStringList{library};
     QTest::newRow("missing entry point") << standin("noentry") << QByteArray() << QStringList{library, "MDStringFix"};
+    QTest::newRow("missing dependency") << standin("dependent") << QByteArray()
+                                        << QStringList{library, NEEDED_STANDIN_NAME};
     QTest::newRow("empty file") << QString() << QByteArray("") << QStringList{library};
     QTest::newRow("garbage bytes") << QString() << QByteArray("\x7f" "ELF but not really, just some text \xff\xfe")
                                    << QStringList{library};
@@ -316,6 +345,8 @@ void DigestTextTest::shouldNameWhatCannotBeBound()
         QVERIFY2(error.count(name) == 1, qPrintable(error));
     QVERIFY2(error.count(QDir::toNativeSeparators(folder.path())) == 1, qPrintable(error));
     QVERIFY2(error.endsWith(u'.') && error.count(QLatin1String(". ")) == 0, qPrintable(error));
+    // The system's reason whole: no insert left out or left empty.
+    QVERIFY2(!error.contains(QRegularExpression(QStringLiteral("%\\d|\\s[.,:;]"))), qPrintable(error));
     // Left unbound: the next call tries again, and fails alike.
     QCOMPARE(bindingError(binding), error);
     QVERIFY2(!isMapped(path), "a library that could not be bound stays loaded");
@@ -331,8 +362,8 @@ void DigestTextTest::shouldBindLaterAfterAFailedLoad()
     QVERIFY(!bindingError(library).isEmpty());
     QVERIFY(!isMapped(path));
 
-    QVERIFY(QFile::copy(QStringLiteral(STANDIN_DIR "/") + standin("short"), path));
-    QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), padded("abc"));
+    QVERIFY(QFile::copy(QStringLiteral(STANDIN_DIR "/") + standin("uppercase"), path));
+    QCOMPARE(MD5::DigestText(QStringLiteral("abc"), library), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     QVERIFY(isMapped(path));
 }
 

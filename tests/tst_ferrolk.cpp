@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <limits>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 class FerrolkTest : public QObject
 {
     Q_OBJECT
@@ -70,7 +74,14 @@ void FerrolkTest::shouldWriteNothingForBadArguments()
     QFETCH(int, length);
 
     QByteArray result(32, ' ');
+#ifdef Q_OS_WIN
+    SetLastError(ERROR_SUCCESS);
+#endif
     MDStringFix(nullText ? nullptr : "abc", length, nullResult ? nullptr : result.data());
+#ifdef Q_OS_WIN
+    // It says why, as Windows' own functions do.
+    QCOMPARE(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+#endif
     QCOMPARE(result, QByteArray(32, ' '));
 }
 

@@ -180,6 +180,8 @@ enum class Broken {
     EmptyFile,
     Garbage,
     NoEntryPoint,
+    WritesNothing,
+    WritesNonHexBytes,
     UnsearchableFolder,
     UnknownProgramFolder,
 };
@@ -272,6 +274,10 @@ void ProgramTest::shouldReportBrokenLibraryAndEnd_data()
     QTest::newRow("empty file") << Broken::EmptyFile << "file too short";
     QTest::newRow("garbage") << Broken::Garbage << "file too short";
     QTest::newRow("no entry point") << Broken::NoEntryPoint << "has no entry point \"MDStringFix\"";
+    // Loaded and bound, but no digest: never 32 spaces or other bytes shown as one.
+    QTest::newRow("library that writes nothing") << Broken::WritesNothing << "gave no digest: it wrote nothing";
+    QTest::newRow("library that writes other bytes")
+        << Broken::WritesNonHexBytes << "gave no digest: its byte 1 of 32 is 0xFF, which is no hexadecimal digit";
     QTest::newRow("library folder that cannot be searched") << Broken::UnsearchableFolder << "Permission denied";
     QTest::newRow("no /proc") << Broken::UnknownProgramFolder
                               << "the folder this program runs from is not known for sure "
@@ -344,6 +350,12 @@ void ProgramTest::shouldReportBrokenLibraryAndEnd()
         break;
     case Broken::NoEntryPoint:
         QVERIFY(copyTo(QStringLiteral(NOENTRY_STANDIN_PATH), library));
+        break;
+    case Broken::WritesNothing:
+        QVERIFY(copyTo(QStringLiteral(SILENT_STANDIN_PATH), library));
+        break;
+    case Broken::WritesNonHexBytes:
+        QVERIFY(copyTo(QStringLiteral(INVALIDBYTES_STANDIN_PATH), library));
         break;
     case Broken::UnsearchableFolder: {
         const QStringList asUser = withoutRootsPowers();

@@ -28,5 +28,5 @@ void MDStringFix(const char *text, int32_t length, char *result)
 {
     (void)text;
     (void)length;
-    memcpy(result, "announced", 9);
+    memcpy(result, "a11011ced0a11011ced0a11011ced0a1", 32);
 }

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
-/* Writes back what it was given: "len=<length> end=<byte after the text>". */
+/*
+ * Writes back what it was given, in hexadecimal digits, as a digest is
+ * written: the length in 8 digits, the byte after the text in 2, then zeros.
+ */
 #include "ferrolk.h"
 
 #include <stdio.h>
@@ -10,6 +13,6 @@
 void MDStringFix(const char *text, int32_t length, char *result)
 {
     char line[33];
-    int size = snprintf(line, sizeof line, "len=%d end=%d", (int)length, (unsigned char)text[length]);
-    memcpy(result, line, (size_t)size < 32 ? (size_t)size : 32);
+    snprintf(line, sizeof line, "%08x%02x%022d", (unsigned)length, (unsigned char)text[length], 0);
+    memcpy(result, line, 32);
 }

@@ -5,9 +5,10 @@
 # What a translator meets, in a copy of the checkout: an update with no
 # change to the sources changes no file and warns of nothing; a language
 # added to po/LINGUAS gets its catalogues at the next update, with no
-# reconfigure by hand, made from the templates under its short tag and with
-# their licence lines; a table of what is left to translate, filled in,
-# goes back into the catalogue; and the build takes it, unfinished as it is.
+# reconfigure by hand (configuring alone writes nothing into the tree), made
+# from the templates under its short tag and with their licence lines; a
+# table of what is left to translate, filled in, goes back into the
+# catalogue; and the build takes it, unfinished as it is.
 #   new_language_test.sh SOURCE_DIR SCRATCH_DIR LCONVERT
 set -euo pipefail
 source_dir=$1
@@ -36,6 +37,9 @@ update unchanged
 ! grep -i -m1 deprecat "$scratch/unchanged.log" || fail "the update warns of something deprecated"
 
 echo "$language" >>po/LINGUAS
+cmake -S . -B "$scratch/configured" -DBUILD_TESTING=OFF >"$scratch/configure-added.log"
+[[ $(git status --porcelain) == ' M po/LINGUAS' ]] ||
+    fail "configuring with a new language wrote into the tree: $(git status --porcelain | tr '\n' ' ')"
 update added
 ts=translations/md5digest_$language.ts
 [[ -s $ts ]] || fail "no $ts"

@@ -5,7 +5,8 @@
 # from the keyboard: Form1 opens at its size; "abc" and Alt+G give its
 # digest; "Grüße" gives the MD5 of its code page 1252 bytes; a character
 # that the code page lacks ends Go in the error box, which names it and the
-# code page, and the program with status 1; and without ferrolk.dll, the first
+# code page, and the window stays with the text and that character selected,
+# which the person can change and digest; and without ferrolk.dll, the first
 # Go's error box names the library, and the program ends with status 1.
 #   real_window_test.sh ZIP TEST_FACTS
 set -euo pipefail
@@ -16,6 +17,8 @@ test_facts=$2
 cmake -E chdir "$work" cmake -E tar xf "$zip"
 program=$(find "$work" -name md5digest.exe)
 [[ -n $program ]] || fail "no md5digest.exe in $zip"
+
+no_error_box() { ! has_window "$error_title"; }
 
 western=en_US.UTF-8
 new_prefix western
@@ -45,9 +48,22 @@ xdotool key alt+g
 message=$(error_box_text)
 [[ $message == *U+6F22* && $message == *1252* ]] || fail "the error box said: $message"
 xdotool key Return
+wait_until 30 no_error_box || fail "the error box stayed open"
+has_ended "$program_pid" && fail "the program ended after the error box"
+wait_for_window Form1
+# The text as it was, the character outside the code page selected for the
+# person to change: copied alone, then gone at a backspace.
+wait_until 20 selection_is 漢 || fail "the input box's selection is \"$copied\", not the character outside the code page"
+xdotool key BackSpace
+wait_until 30 box_shows input abc || fail "after a backspace the input box holds \"$(copied_from input)\", not \"abc\""
+xdotool key alt+g
+wait_until 30 box_shows output 900150983cd24fb0d6963f7d28e17f72 ||
+    fail "Go after the change gave \"$(copied_from output)\""
+wmctrl -i -c "$window"
 wait_for_program_exit
-((status == 1)) || fail "the program ended with status $status after the error box, not 1"
-echo "a character outside code page 1252 ended Go in the error box (\"$message\") and the program with status 1"
+((status == 0)) || fail "the program ended with status $status when closed, not 0"
+echo "a character outside code page 1252 was named in the error box (\"$message\"), and the window stayed" \
+    "with the text, the character selected; changed, it digested, and closed with status 0"
 
 alone=$work/alone
 mkdir "$alone"

@@ -82,6 +82,15 @@ copied_from() {
     printf '%s' "$copied"
 }
 
+# selection_is TEXT: whether the focused box's selection is TEXT, through the
+# clipboard; sets copied to what it gave.
+selection_is() {
+    printf '' | xclip -i -selection clipboard
+    xdotool key ctrl+c
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [[ $copied == "$1" ]]
+}
+
 # box_shows NAME TEXT: whether that box holds TEXT.
 box_shows() {
     [[ $(copied_from "$1") == "$2" ]]

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
+#include "ErrorBox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+
+namespace ErrorBox {
+
+void show(QWidget *parent, const QString &sentence)
+{
+    // The title that the box of a failed Go has, in its translations.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("EventGuard", "Run-time error"), sentence,
+                    QMessageBox::Ok, parent);
+    // Orca 48 and later read an alert's text from its description first, and
+    // Orca 51 leaves out a label that can take the focus, as this one can: it
+    // stays selectable, for copying. Orca 43, which Debian has with Qt before
+    // 6.8, reads the label itself as the box opens, and in where-am-I only the
+    // focused button, with its description.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    box.setAccessibleDescription(sentence);
+#else
+    box.button(QMessageBox::Ok)->setAccessibleDescription(sentence);
+#endif
+    box.exec();
+}
+
+} // namespace ErrorBox
