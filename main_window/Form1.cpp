@@ -3,8 +3,10 @@
 
 #include "Form1.h"
 
+#include "ButtonAccessible.h"
 #include "EventGuard.h"
 #include "FittingFont.h"
+#include "FocusSelection.h"
 #include "Form1Accessible.h"
 #include "MD5.h"
 #include "Notification.h"
@@ -59,6 +61,14 @@ QLineEdit *makeTextBox(const QString &name, const QRect &geometry, const QString
     return box;
 }
 
+QPushButton *makeGoButton(QWidget *parent)
+{
+    // Before the button's first accessibility event, its key binding.
+    ButtonAccessible::install();
+    // The caption reads the same in every language, as the title does.
+    return new QPushButton(QStringLiteral("&Go"), parent);
+}
+
 } // namespace
 
 // Places and sizes are fixed, in device-independent pixels: there is no layout,
@@ -72,8 +82,7 @@ Form1::Form1(QWidget *parent)
     , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), tr("MD5 digest"),
                            //: What a screen reader says of the output box after its name.
                            tr("The MD5 digest of the text, as 32 hexadecimal digits"), this))
-    // The caption reads the same in every language, as the title does.
-    , m_go(new QPushButton(QStringLiteral("&Go"), this))
+    , m_go(makeGoButton(this))
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     , m_heard(new Notification(this))
 #endif
@@ -88,6 +97,8 @@ Form1::Form1(QWidget *parent)
     m_go->setAccessibleDescription(tr("Shows the MD5 digest of the text"));
     fitFonts();
 
+    new FocusSelection(m_input, FocusSelection::Cursor::AtEnd);
+    new FocusSelection(m_output, FocusSelection::Cursor::AtStart);
     setTabOrder(m_go, m_input);
     setTabOrder(m_input, m_output);
     m_go->setFocus();
@@ -104,9 +115,14 @@ void Form1::changeEvent(QEvent *event)
 
 void Form1::go()
 {
-    m_output->setText(MD5::DigestText(m_input->text()));
-    // Wherever the box is too narrow, the reading starts where a digest starts.
-    m_output->setCursorPosition(0);
+    const QString digest = MD5::DigestText(m_input->text());
+    // The same digest again leaves the box as it is: replacing it would take
+    // away a selection, which a screen reader would tell.
+    if (digest != m_output->text()) {
+        m_output->setText(digest);
+        // Wherever the box is too narrow, the reading starts where a digest starts.
+        m_output->setCursorPosition(0);
+    }
     // A screen reader says nothing of a change to a box without the focus;
     // this has it read the digest after what it is saying, and the focus stays.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
