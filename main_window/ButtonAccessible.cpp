@@ -4,6 +4,7 @@
 #include "ButtonAccessible.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -71,6 +72,22 @@ QAccessible::State ButtonAccessible::state() const
     if (const auto *push = qobject_cast<const QPushButton *>(button()))
         state.defaultButton = push->isDefault();
     return state;
+}
+
+QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+ButtonAccessible::relations(QAccessible::Relation match) const
+{
+    auto relations = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Label))
+        return relations;
+    const QList<QLabel *> labels = button()->window()->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->buddy() != button() || label->parentWidget() == button()->parentWidget())
+            continue;
+        if (QAccessibleInterface *labelling = QAccessible::queryAccessibleInterface(label))
+            relations.append({labelling, QAccessible::Label});
+    }
+    return relations;
 }
 
 QStringList ButtonAccessible::actionNames() const

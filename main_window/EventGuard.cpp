@@ -4,10 +4,12 @@
 #include "EventGuard.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -21,12 +23,22 @@ void reportAndEnd(QWidget *parent, const QString &error)
     // Orca 48 and later read an alert's text from its description first, and
     // Orca 51 leaves out a label that can take the focus, as this one can: it
     // stays selectable, for copying. Orca 43, which Debian has with Qt before
-    // 6.8, reads the label itself as the box opens, and in where-am-I only the
-    // focused button, with its description.
+    // 6.8, reads a label with no relation as the box's text as it opens, and
+    // in where-am-I only the focused button, with its label and description.
+    // The sentence as the button's label is read once in both; as its
+    // description, it would be read twice as the box opens. (A label with a
+    // buddy takes an ampersand for a mnemonic.)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     box.setAccessibleDescription(error);
 #else
-    box.button(QMessageBox::Ok)->setAccessibleDescription(error);
+    QAbstractButton *ok = box.button(QMessageBox::Ok);
+    const QList<QLabel *> labels = box.findChildren<QLabel *>();
+    const auto sentence = std::find_if(labels.begin(), labels.end(),
+                                       [&error](const QLabel *label) { return label->text() == error; });
+    if (sentence != labels.end() && !error.contains(u'&'))
+        (*sentence)->setBuddy(ok);
+    else
+        ok->setAccessibleDescription(error);
 #endif
     box.exec();
     QCoreApplication::exit(EXIT_FAILURE);

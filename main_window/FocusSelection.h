@@ -7,11 +7,14 @@
 
 class QLineEdit;
 
-// Selects a box's whole text as the keyboard brings the focus to it, as
-// QLineEdit does, but once Qt has told assistive technology of the focus.
-// Qt before 6.8 tells the selection first, while the focus is still on the
-// control before, and Orca 43 then reads the text twice: as selected, and
-// with the box as it gets the focus.
+// A box's selection as the focus comes and goes, told to assistive technology
+// only where the person moved it. As QLineEdit, it selects the whole text as
+// the keyboard brings the focus to the box, but once Qt has told of the
+// focus: Qt before 6.8 tells the selection first, while the focus is still on
+// the control before, and Orca 43 then reads the text twice, as selected and
+// with the box. Unlike QLineEdit, the box keeps its selection as the focus
+// leaves, as a Windows edit control does: taken away, Orca 43 would say "Text
+// unselected." of the box just left.
 class FocusSelection : public QObject
 {
     Q_OBJECT
@@ -23,11 +26,16 @@ public:
 
     FocusSelection(QLineEdit *box, Cursor cursor);
 
+    // Selects the whole of `box`'s text, with the cursor at `cursor`.
+    static void selectWhole(QLineEdit *box, Cursor cursor);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void selectAll();
+    bool focusIn(Qt::FocusReason reason);
+    bool focusOut(Qt::FocusReason reason);
+    void selectOnFocus();
 
     QLineEdit *m_box;
     Cursor m_cursor;

@@ -116,12 +116,17 @@ void Form1::changeEvent(QEvent *event)
 void Form1::go()
 {
     const QString digest = MD5::DigestText(m_input->text());
-    // The same digest again leaves the box as it is: replacing it would take
-    // away a selection, which a screen reader would tell.
+    // The same digest again leaves the box as it is, and a new one is as
+    // wholly selected as the one before: a selection taken away, the person's
+    // or Tab's, a screen reader would tell.
     if (digest != m_output->text()) {
+        const bool wholly = m_output->hasSelectedText() && m_output->selectedText() == m_output->text();
         m_output->setText(digest);
         // Wherever the box is too narrow, the reading starts where a digest starts.
-        m_output->setCursorPosition(0);
+        if (wholly)
+            FocusSelection::selectWhole(m_output, FocusSelection::Cursor::AtStart);
+        else
+            m_output->setCursorPosition(0);
     }
     // A screen reader says nothing of a change to a box without the focus;
     // this has it read the digest after what it is saying, and the focus stays.
