@@ -4,7 +4,6 @@
 #include "ButtonAccessible.h"
 
 #include <QKeySequence>
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -74,27 +73,15 @@ QAccessible::State ButtonAccessible::state() const
     return state;
 }
 
-QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
-ButtonAccessible::relations(QAccessible::Relation match) const
-{
-    auto relations = QAccessibleWidget::relations(match);
-    if (!(match & QAccessible::Label))
-        return relations;
-    const QList<QLabel *> labels = button()->window()->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->buddy() != button() || label->parentWidget() == button()->parentWidget())
-            continue;
-        if (QAccessibleInterface *labelling = QAccessible::queryAccessibleInterface(label))
-            relations.append({labelling, QAccessible::Label});
-    }
-    return relations;
-}
-
+// Made whole, not by adding to a list: a list grows by memmove, which fortify
+// cannot check (see TextBox.h).
 QStringList ButtonAccessible::actionNames() const
 {
     if (!button()->isEnabled())
         return QAccessibleWidget::actionNames();
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    if (button()->focusPolicy() == Qt::NoFocus)
+        return {pressAction()};
+    return {pressAction(), setFocusAction()};
 }
 
 void ButtonAccessible::doAction(const QString &actionName)

@@ -12,9 +12,7 @@ class QAbstractButton;
 // button) given as the accelerator of AT-SPI's three-part key binding,
 // "mnemonic;sequence;accelerator". Qt gives the key alone, which Orca 48 takes
 // for a mnemonic and reads as its last letter only ("G", or "r" of Enter);
-// as the accelerator, Orca 43, 48 and 51 all read it whole. And a label
-// whose buddy the button is labels it anywhere in its window, not only beside
-// it, as with Qt's.
+// as the accelerator, Orca 43, 48 and 51 all read it whole.
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -26,8 +24,6 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override;
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;

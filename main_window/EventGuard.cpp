@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -23,22 +22,21 @@ void reportAndEnd(QWidget *parent, const QString &error)
     // Orca 48 and later read an alert's text from its description first, and
     // Orca 51 leaves out a label that can take the focus, as this one can: it
     // stays selectable, for copying. Orca 43, which Debian has with Qt before
-    // 6.8, reads a label with no relation as the box's text as it opens, and
-    // in where-am-I only the focused button, with its label and description.
-    // The sentence as the button's label is read once in both; as its
-    // description, it would be read twice as the box opens. (A label with a
-    // buddy takes an ampersand for a mnemonic.)
+    // 6.8, reads the focused button with its description, as the box opens
+    // and in where-am-I, and as the box opens, a label with no relation too:
+    // the sentence's label is the button's (its buddy), which is a relation.
+    // (A label with a buddy takes an ampersand for a mnemonic: such a
+    // sentence is read twice instead.)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     box.setAccessibleDescription(error);
 #else
     QAbstractButton *ok = box.button(QMessageBox::Ok);
-    const QList<QLabel *> labels = box.findChildren<QLabel *>();
-    const auto sentence = std::find_if(labels.begin(), labels.end(),
-                                       [&error](const QLabel *label) { return label->text() == error; });
-    if (sentence != labels.end() && !error.contains(u'&'))
-        (*sentence)->setBuddy(ok);
-    else
-        ok->setAccessibleDescription(error);
+    ok->setAccessibleDescription(error);
+    for (QObject *child : box.children()) {
+        auto *label = qobject_cast<QLabel *>(child);
+        if (label != nullptr && label->text() == error && !error.contains(u'&'))
+            label->setBuddy(ok);
+    }
 #endif
     box.exec();
     QCoreApplication::exit(EXIT_FAILURE);

@@ -458,7 +458,9 @@ void Form1Test::shouldTellScreenReadersWhatEachControlIs()
     QAccessibleActionInterface *actions = go->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{QStringLiteral("Alt+G")});
+    // AT-SPI's mnemonic, sequence and accelerator: the key as the accelerator.
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             (QStringList{QString(), QString(), QStringLiteral("Alt+G")}));
 }
 
 void Form1Test::shouldGiveScreenReadersEachBoxTextAsOneRun_data()

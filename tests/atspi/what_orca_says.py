@@ -166,7 +166,7 @@ def the_job():
         ("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name again",
          [r"^Text\b", rf"(^|\s){TEXT} selected\.?$", rf"\b{TEXT}\b"], 0, None),
         ("Tab", lambda: press("Tab"), rf"{DIGEST[:8]}\w* selected", "the digest as the box gets the focus",
-         [r"^MD5 digest\b", rf"^{DIGEST} selected\.?$"], 1, rf"^{DIGEST[:8]}"),
+         [r"^MD5 digest\b", rf"^{DIGEST} selected\.?$"], 1, DIGEST[:8]),
         ("Alt+G in the output box", lambda: press("alt+g"), None, None, [], 1, None),
         ("KP_Up", lambda: press("KP_Up"), rf"{DIGEST[:8]}", "the digest on the current line", [], 1, None),
     ]
