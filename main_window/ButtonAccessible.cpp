@@ -33,6 +33,8 @@ QString shownCaption(const QString &caption)
 ButtonAccessible::ButtonAccessible(QAbstractButton *button)
     : QAccessibleWidget(button, QAccessible::Button)
 {
+    // What a click runs is controlled by the button, as with Qt's.
+    addControllingSignal(QStringLiteral("clicked(bool)"));
 }
 
 void ButtonAccessible::install()
