@@ -10,9 +10,9 @@ class QLineEdit;
 // A box's selection as the focus comes and goes, told to assistive technology
 // only where the person moved it. As QLineEdit, it selects the whole text as
 // the keyboard brings the focus to the box, but once Qt has told of the
-// focus: Qt before 6.8 tells the selection first, while the focus is still on
-// the control before, and Orca 43 then reads the text twice, as selected and
-// with the box. Unlike QLineEdit, the box keeps its selection as the focus
+// focus: QLineEdit selects as it takes the focus, and Qt tells of the
+// selection first, while the focus is still on the control before; Orca 43
+// then reads the text twice, as selected and with the box. Unlike QLineEdit, the box keeps its selection as the focus
 // leaves, as a Windows edit control does: taken away, Orca 43 would say "Text
 // unselected." of the box just left.
 class FocusSelection : public QObject
