@@ -3,9 +3,9 @@
 
 #include "EventGuard.h"
 
+#include "ErrorBox.h"
+
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QString>
 
 #include <cstdlib>
@@ -16,19 +16,7 @@ namespace {
 
 void reportAndEnd(QWidget *parent, const QString &error)
 {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("EventGuard", "Run-time error"), error,
-                    QMessageBox::Ok, parent);
-    // Orca 48 and later read an alert's text from its description first, and
-    // Orca 51 leaves out a label that can take the focus, as this one can: it
-    // stays selectable, for copying. Orca 43, which Debian has with Qt before
-    // 6.8, reads the label itself as the box opens, and in where-am-I only the
-    // focused button, with its description.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    box.setAccessibleDescription(error);
-#else
-    box.button(QMessageBox::Ok)->setAccessibleDescription(error);
-#endif
-    box.exec();
+    ErrorBox::show(parent, error);
     QCoreApplication::exit(EXIT_FAILURE);
 }
 

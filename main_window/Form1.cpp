@@ -3,9 +3,11 @@
 
 #include "Form1.h"
 
+#include "ButtonAccessible.h"
 #include "ErrorBox.h"
 #include "EventGuard.h"
 #include "FittingFont.h"
+#include "FocusSelection.h"
 #include "Form1Accessible.h"
 #include "LibraryBytes.h"
 #include "MD5.h"
@@ -61,6 +63,14 @@ QLineEdit *makeTextBox(const QString &name, const QRect &geometry, const QString
     return box;
 }
 
+QPushButton *makeGoButton(QWidget *parent)
+{
+    // Before the button's first accessibility event, its key binding.
+    ButtonAccessible::install();
+    // The caption reads the same in every language, as the title does.
+    return new QPushButton(QStringLiteral("&Go"), parent);
+}
+
 } // namespace
 
 // Places and sizes are fixed, in device-independent pixels: there is no layout,
@@ -74,8 +84,7 @@ Form1::Form1(QWidget *parent)
     , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), tr("MD5 digest"),
                            //: What a screen reader says of the output box after its name.
                            tr("The MD5 digest of the text, as 32 hexadecimal digits"), this))
-    // The caption reads the same in every language, as the title does.
-    , m_go(new QPushButton(QStringLiteral("&Go"), this))
+    , m_go(makeGoButton(this))
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     , m_heard(new Notification(this))
 #endif
@@ -90,6 +99,8 @@ Form1::Form1(QWidget *parent)
     m_go->setAccessibleDescription(tr("Shows the MD5 digest of the text"));
     fitFonts();
 
+    new FocusSelection(m_input, FocusSelection::Cursor::AtEnd);
+    new FocusSelection(m_output, FocusSelection::Cursor::AtStart);
     setTabOrder(m_go, m_input);
     setTabOrder(m_input, m_output);
     m_go->setFocus();
@@ -117,9 +128,18 @@ void Form1::go()
         m_input->setSelection(int(refusal.position()), int(refusal.length()));
         return;
     }
-    m_output->setText(digest);
-    // Wherever the box is too narrow, the reading starts where a digest starts.
-    m_output->setCursorPosition(0);
+    // The same digest again leaves the box as it is, and a new one is as
+    // wholly selected as the one before: a selection taken away, the person's
+    // or Tab's, a screen reader would tell.
+    if (digest != m_output->text()) {
+        const bool wholly = m_output->hasSelectedText() && m_output->selectedText() == m_output->text();
+        m_output->setText(digest);
+        // Wherever the box is too narrow, the reading starts where a digest starts.
+        if (wholly)
+            FocusSelection::selectWhole(m_output, FocusSelection::Cursor::AtStart);
+        else
+            m_output->setCursorPosition(0);
+    }
     // A screen reader says nothing of a change to a box without the focus;
     // this has it read the digest after what it is saying, and the focus stays.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -67,6 +67,7 @@ private slots:
     void shouldNotRunGoOnEnter_data();
     void shouldNotRunGoOnEnter();
     void shouldKeepInputAndReplaceOutput();
+    void shouldSelectWholeBoxOnTabAndKeepIt();
     void shouldKeepControlsInPlaceOnResize();
     void shouldDigestBigPastesWhole_data();
     void shouldDigestBigPastesWhole();
@@ -238,6 +239,32 @@ void Form1Test::shouldRunGo()
     QCOMPARE(m_input->text(), QStringLiteral("abc"));
     // What has the digest heard leaves the focus where it was.
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Tab selects a box's whole text, the output's with the cursor at the
+// digest's start; a selection stays as the focus leaves and through a Go. A
+// screen reader would tell of one taken away.
+void Form1Test::shouldSelectWholeBoxOnTabAndKeepIt()
+{
+    QTest::keyClicks(m_input, QStringLiteral("abc"));
+    QTest::mouseClick(m_go, Qt::LeftButton);
+    QTRY_COMPARE(m_output->text(), abcDigest);
+    QTRY_COMPARE(QApplication::focusWidget(), m_go);
+
+    QTest::keyClick(m_go, Qt::Key_Tab);
+    QTRY_COMPARE(m_input->selectedText(), QStringLiteral("abc"));
+    QCOMPARE(m_input->cursorPosition(), 3);
+    QTest::keyClick(m_input, Qt::Key_Tab);
+    QTRY_COMPARE(m_output->selectedText(), abcDigest);
+    QCOMPARE(m_output->cursorPosition(), 0);
+    QCOMPARE(m_input->selectedText(), QStringLiteral("abc"));
+
+    QTest::keyClick(m_output, Qt::Key_G, Qt::AltModifier);
+    m_input->setText(QStringLiteral("abcd"));
+    QTest::keyClick(m_output, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(m_output->text() != abcDigest);
+    QCOMPARE(m_output->selectedText(), m_output->text());
+    QCOMPARE(m_output->cursorPosition(), 0);
 }
 
 void Form1Test::shouldNotRunGoOnEnter_data()
@@ -458,7 +485,9 @@ void Form1Test::shouldTellScreenReadersWhatEachControlIs()
     QAccessibleActionInterface *actions = go->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{QStringLiteral("Alt+G")});
+    // AT-SPI's mnemonic, sequence and accelerator: the key as the accelerator.
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             (QStringList{QString(), QString(), QStringLiteral("Alt+G")}));
 }
 
 void Form1Test::shouldGiveScreenReadersEachBoxTextAsOneRun_data()

@@ -25,6 +25,12 @@ TEXT = "abc"
 DIGEST = hashlib.md5(TEXT.encode()).hexdigest()
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*[\[{].*)?$")
 BRAILLE = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
+# What shows of the braille line on the display, Orca's default of 32 cells.
+VISIBLE = re.compile(r"VISIBLE:\s+'(.*)', cursor=-?\d+$")
+# Go's key, read whole ("G" alone would be its letter only).
+GO_KEY = r"(^|\s)Alt\+G\b"
+# What Orca says of a selection taken away, or of selected text deleted.
+UNSELECTED = r"\bunselected\b|^Selection deleted"
 HEX_RUN = re.compile(r"[0-9a-f]{8,}")
 # The exit status when a key for Orca reached the program too. Orca 43 has
 # 100 ms to claim each key from a program on Qt before 6.8; on a busy machine
@@ -45,15 +51,18 @@ class Orca:
         self.path = path
         self.heard = []
         self.brailled = []
+        self.visible = []
         # How many of each the steps have taken.
         self.told = 0
         self.brailled_told = 0
+        self.visible_told = 0
 
     def read(self):
         with open(self.path, encoding="utf-8", errors="replace") as log:
             lines = log.read().splitlines()
         self.heard = [m.group(1).strip() for line in lines if (m := SPEECH.search(line))]
         self.brailled = [m.group(1).strip() for line in lines if (m := BRAILLE.search(line))]
+        self.visible = [m.group(1) for line in lines if (m := VISIBLE.search(line))]
         return self.heard
 
     def wait_for(self, pattern, since, what, timeout=20, lost=None):
@@ -92,22 +101,32 @@ orca = Orca(log)
 steps = []
 
 
-def step(name, act, pattern, what, since=None, lost=None, readings=None):
+def step(name, act, pattern, what, since=None, lost=None, once=(), readings=None):
     """Does `act` and waits until Orca has said what matches `pattern` and
     then nothing for a while; what it said, and what it brailled, since the
     step before ended (or since `since`). Each utterance goes to one step, so
-    one that comes late is still seen, in the step after. With `readings`,
-    the step must hold exactly that many readings of the digest."""
+    one that comes late is still seen, in the step after. Each of `once` must
+    match exactly one utterance of the step; with `readings`, the step must
+    hold exactly that many readings of the digest. No step hears of a
+    selection taken away: the person never takes one away here."""
     orca.read()
     since = orca.told if since is None else since
-    brailled_since = orca.brailled_told
+    brailled_since, visible_since = orca.brailled_told, orca.visible_told
     act()
     orca.wait_for(pattern, since, what, lost=lost)
     orca.wait_for_quiet()
     heard, brailled = orca.heard[since:], orca.brailled[brailled_since:]
-    orca.told, orca.brailled_told = len(orca.heard), len(orca.brailled)
+    orca.visible_shown = orca.visible[visible_since:]
+    orca.told, orca.brailled_told, orca.visible_told = len(orca.heard), len(orca.brailled), len(orca.visible)
     steps.append((name, heard))
     print(f"{name}: " + " ".join(f'"{said}"' for said in heard))
+    for expected in once:
+        times = len([said for said in heard if re.search(expected, said)])
+        if times != 1:
+            fail(f"at {name} Orca said what matches {expected!r} {times} times, not once: {heard}")
+    unselected = [said for said in heard if re.search(UNSELECTED, said)]
+    if unselected:
+        fail(f"at {name} Orca told of a selection taken away: {unselected}")
     said = len([said for said in heard if DIGEST in said])
     if readings is not None and said != readings:
         fail(f"at {name} the digest was said {said} times, not {readings}: {heard}")
@@ -121,33 +140,49 @@ def go(name, act):
         fail(f"after {name} braille did not show the whole digest, only: {brailled}")
 
 
-def the_job():
-    # Orca reads the window that has the focus as it starts.
-    heard, _ = step("start", lambda: None, r"^Go\b.*button", "the Go button as the program starts", since=0)
-    if not any(re.match(r"Form1\b", said) for said in heard):
-        fail("the window's name Form1 was not heard at the start")
-    step("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name, Text")
-    step(f"type {TEXT}", lambda: subprocess.run(["xdotool", "type", "--delay", "150", TEXT], check=True),
-         rf"^{TEXT[-1]}\b", "the typed letters")
-    go("Alt+G in the input box", lambda: press("alt+g"))
-    # Nothing reads the digest now: a second reading of it, late, would show.
-    step("Shift+Tab", lambda: press("shift+Tab"), r"^Go\b", "the Go button", readings=0)
-    go("Space on Go", lambda: press("space"))
-    heard, _ = step("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name again", readings=0)
-    # Orca 51 ends its sentences without a full stop.
-    if not any(re.fullmatch(rf"{TEXT} selected\.?", said) for said in heard):
-        fail(f"the input box was not read whole as it got the focus: {heard}")
-    heard, _ = step("Tab", lambda: press("Tab"), rf"{DIGEST[:8]}\w* selected", "the digest as the box gets the focus")
-    if not any(re.match(r"MD5 digest\b", said) for said in heard):
-        fail(f"the output box's name, MD5 digest, was not heard as it got the focus: {heard}")
-    go("Alt+G in the output box", lambda: press("alt+g"))
-    step("KP_Up", lambda: press("KP_Up"), rf"{DIGEST[:8]}", "the digest on the current line", readings=1)
+def typing():
+    subprocess.run(["xdotool", "type", "--delay", "150", TEXT], check=True)
 
+
+def the_job():
+    # Each step: what does it, what Orca says of it (None: a Go, with the new
+    # digest), what each of the step's utterances that must come once
+    # matches, how many readings of the digest it holds, and what the 32
+    # cells of braille show at some time in it. Orca reads the window that has
+    # the focus as it starts; Orca 51 ends its sentences without a full stop.
+    # Between the Go's, nothing reads the digest: a second reading of it,
+    # late, would show.
+    table = [
+        ("start", lambda: None, r"^Go\b.*button", "the Go button as the program starts",
+         [r"^Form1\b", r"^Go\b", GO_KEY], None, None),
+        ("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name, Text",
+         [r"^Text\b", r"^The text to digest"], 0, None),
+        (f"type {TEXT}", typing, rf"^{TEXT[-1]}\b", "the typed letters", [], 0, None),
+        ("Alt+G in the input box", lambda: press("alt+g"), None, None, [], 1, None),
+        ("Shift+Tab", lambda: press("shift+Tab"), r"^Go\b", "the Go button",
+         [r"^Go\b", GO_KEY], 0, None),
+        ("where-am-I on Go", lambda: press("KP_Enter"), GO_KEY, "Go's key by where-am-I", [GO_KEY], 0, None),
+        ("Space on Go", lambda: press("space"), None, None, [], 1, None),
+        ("Tab", lambda: press("Tab"), r"^Text\b", "the input box's name again",
+         [r"^Text\b", rf"(^|\s){TEXT} selected\.?$", rf"\b{TEXT}\b"], 0, None),
+        ("Tab", lambda: press("Tab"), rf"{DIGEST[:8]}\w* selected", "the digest as the box gets the focus",
+         [r"^MD5 digest\b", rf"^{DIGEST} selected\.?$"], 1, DIGEST[:8]),
+        ("Alt+G in the output box", lambda: press("alt+g"), None, None, [], 1, None),
+        ("KP_Up", lambda: press("KP_Up"), rf"{DIGEST[:8]}", "the digest on the current line", [], 1, None),
+    ]
+    for name, act, pattern, what, once, readings, shows in table:
+        if pattern is None:
+            go(name, act)
+        else:
+            step(name, act, pattern, what, once=once, readings=readings)
+        if shows is not None and not any(re.search(shows, shown) for shown in orca.visible_shown):
+            fail(f"at {name} braille did not show what matches {shows!r}, only: {orca.visible_shown}")
     readings = [run for _, heard in steps for said in heard for run in HEX_RUN.findall(said)]
     cut = [run for run in readings if run != DIGEST]
     if cut:
         fail(f"the digest {DIGEST} was read as {cut}")
-    print(f"ok: Orca heard every name, each Go's digest once, and read the digest whole all {len(readings)} times")
+    print(f"ok: Orca heard every name and each step's reading once, each Go's digest once, "
+          f"and read the digest whole all {len(readings)} times")
 
 
 def the_error_box():
@@ -179,12 +214,14 @@ def the_error_box():
     if len(labels) != 1:
         fail(f"the error box holds the labels {labels}, not one sentence")
     title, sentence = box.name, spoken(labels[0])
-    heard, _ = step("Alt+G", lambda: None, sentence, "the error box's sentence as it opens", since=since)
-    if not any(title in said for said in heard):
-        fail(f"the error box's title {title!r} was not heard as it opened")
+    step("Alt+G", lambda: None, sentence, "the error box's sentence as it opens", since=since,
+         once=[re.escape(title), sentence])
     # Twice quickly: the detailed where-am-I, which Orca 48 on begins with the box.
-    step("where-am-I", lambda: press("KP_Enter", "KP_Enter"), sentence,
-         "the error box's sentence by where-am-I", lost=box_closed)
+    heard, _ = step("where-am-I", lambda: press("KP_Enter", "KP_Enter"), sentence,
+                    "the error box's sentence by where-am-I", lost=box_closed)
+    letters = [said for said in heard if re.fullmatch(r"\w\.?", said)]
+    if letters:
+        fail(f"where-am-I on the error box's button read the letters {letters}: {heard}")
     press("Return")
     print(f"ok: Orca read the error box {title!r} whole as it opened, and its sentence by where-am-I")
 
