@@ -16,6 +16,7 @@ namespace {
 
 void reportAndEnd(QWidget *parent, const QString &error)
 {
+    //: The title of the error box, which says why a Go or a paste failed; the program then ends.
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("EventGuard", "Run-time error"), error,
                     QMessageBox::Ok, parent);
     // Orca 48 and later read an alert's text from its description first, and
@@ -49,6 +50,7 @@ void run(QWidget *parent, const std::function<void()> &handler)
         // library's are ASCII.
         reportAndEnd(parent, QString::fromUtf8(error.what()));
     } catch (...) {
+        //: The error box's text when a paste or Go fails for a reason the program cannot name.
         reportAndEnd(parent, QCoreApplication::translate("EventGuard", "An unknown error occurred."));
     }
 }
