@@ -36,7 +36,7 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>яна сабрана для іншага працэсара (%1), чым гэтая праграма (%2)</translation>
+        <translation>яна сабрана для іншага працэсара (%1), а не для працэсара гэтай праграмы (%2)</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,12 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Knihovnu kontrolních součtů „%1“ nelze nahrát: není jisté, ze které složky je tento program spuštěn (%2).</translation>
+        <translation>Knihovnu kontrolních součtů „%1“ nelze načíst: není jisté, ze které složky je tento program spuštěn (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Knihovnu kontrolních součtů „%1“ nelze nahrát ze složky %2: %3.</translation>
+        <translation>Knihovnu kontrolních součtů „%1“ nelze načíst ze složky %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
@@ -90,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Text obsahuje znak „%1“ (%2), který znaková stránka systému %3 nedokáže vyjádřit, a proto text nelze předat knihovně kontrolních součtů.</translation>
+        <translation>Text obsahuje znak „%1“ (%2), který systémová znaková stránka %3 nedokáže vyjádřit, a proto text nelze předat knihovně kontrolních součtů.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>

@@ -90,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Der Text enthält „%1“ (%2), das die Codepage %3 des Systems nicht darstellen kann; deshalb lässt er sich der Prüfsummen-Bibliothek nicht übergeben.</translation>
+        <translation>Der Text enthält das Zeichen „%1“ (%2), das die Codepage %3 des Systems nicht darstellen kann; deshalb lässt er sich der Prüfsummen-Bibliothek nicht übergeben.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>

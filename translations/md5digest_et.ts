@@ -72,17 +72,17 @@
     <message>
         <source>MD5 digest</source>
         <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
-        <translation>MD5 kontrollsumma</translation>
+        <translation>MD5-kontrollsumma</translation>
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
         <extracomment>What a screen reader says of the output box after its name.</extracomment>
-        <translation>Teksti MD5 kontrollsumma 32 kuueteistkümnendnumbrina</translation>
+        <translation>Teksti MD5-kontrollsumma 32 kuueteistkümnendnumbrina</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
         <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
-        <translation>Näitab teksti MD5 kontrollsummat</translation>
+        <translation>Näitab teksti MD5-kontrollsummat</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>chaidh a thogail airson pròiseasar eile (%1), chan ann airson pròiseasar a’ phrògraim seo (%2)</translation>
+        <translation>chaidh a togail airson pròiseasar eile (%1), chan ann airson pròiseasar a’ phrògraim seo (%2)</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@
     <message>
         <source>An unknown error occurred.</source>
         <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
-        <translation>אירעה שגיאה לא מוכרת.</translation>
+        <translation>אירעה שגיאה לא ידועה.</translation>
     </message>
     <message>
         <source>There is not enough memory for this text.</source>

@@ -90,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Tekst sadrži znak „%1“ (%2) koji kodna stranica %3 sustava ne može prikazati, pa se tekst ne može predati biblioteci sažetka.</translation>
+        <translation>Tekst sadrži znak „%1“ (%2) koji kodna stranica %3 sustava ne može predstaviti, pa se tekst ne može predati biblioteci sažetka.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>

@@ -21,7 +21,7 @@
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
         <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
-        <translation>það er tákntengill á „%1“ sem vísar ekki á neina skrá</translation>
+        <translation>það er tákntengi á „%1“ sem vísar ekki á neina skrá</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a regular file</source>

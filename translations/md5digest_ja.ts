@@ -6,7 +6,7 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>ダイジェストライブラリ「%1」を読み込めません: このプログラムを実行しているフォルダーが確実にはわかりません (%2)。</translation>
+        <translation>ダイジェストライブラリ「%1」を読み込めません: このプログラムがどのフォルダーから実行されているか確実にはわかりません (%2)。</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>ダイジェストライブラリ「%1」(%2) にエントリポイント「%3」がありません。</translation>
+        <translation>%2 にあるダイジェストライブラリ「%1」にはエントリポイント「%3」がありません。</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
@@ -36,7 +36,7 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>別のプロセッサ (%1) 向けにビルドされており、このプログラム (%2) とは異なります</translation>
+        <translation>このプログラム (%2) とは別のプロセッサー (%1) 向けにビルドされています</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Текстот содржи знак „%1“ (%2) што кодната страница %3 на системот не може да го прикаже, па текстот не може да се предаде на библиотеката за контролен збир.</translation>
+        <translation>Текстот содржи знак „%1“ (%2) што кодната страница %3 на системот не може да го претстави, па текстот не може да се предаде на библиотеката за контролен збир.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>

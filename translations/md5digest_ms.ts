@@ -21,12 +21,12 @@
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
         <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
-        <translation>ia pautan simbolik ke “%1” yang tidak menuju ke mana-mana fail</translation>
+        <translation>ia merupakan pautan simbolik ke “%1” yang tidak menuju ke mana-mana fail</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a regular file</source>
         <extracomment>Why the library cannot be loaded.</extracomment>
-        <translation>ia paip bernama (FIFO), bukan fail biasa</translation>
+        <translation>ia merupakan paip bernama (FIFO), bukan fail biasa</translation>
     </message>
     <message>
         <source>it is not a regular file</source>

@@ -103,7 +103,7 @@
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
         <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
-        <translation>Teksten er for lang for sjekksumbiblioteket: omgjort er den over 2 GiB.</translation>
+        <translation>Teksten er for lang for sjekksumbiblioteket: etter konvertering er den over 2 GiB.</translation>
     </message>
 </context>
 </TS>

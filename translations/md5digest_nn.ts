@@ -6,12 +6,12 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Klarte ikkje lasta sjekksumbiblioteket «%1»: det er ikkje kjent med visse kva mappe dette programmet køyrer frå (%2).</translation>
+        <translation>Klarte ikkje å lasta sjekksumbiblioteket «%1»: det er ikkje kjent med visse kva mappe dette programmet køyrer frå (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Klarte ikkje lasta sjekksumbiblioteket «%1» frå %2: %3.</translation>
+        <translation>Klarte ikkje å lasta sjekksumbiblioteket «%1» frå %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
@@ -95,7 +95,7 @@
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
         <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Systemet kan ikkje gjera om teksten til teikntabell %1.</translation>
+        <translation>Systemet kan ikkje gjera om teksten til teikntabellen sin %1.</translation>
     </message>
 </context>
 <context>

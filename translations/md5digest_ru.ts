@@ -6,7 +6,7 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Не удаётся загрузить библиотеку хеширования «%1»: неизвестно наверняка, из какой папки запущена эта программа (%2).</translation>
+        <translation>Не удаётся загрузить библиотеку хеширования «%1»: невозможно точно определить, из какой папки запущена эта программа (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
@@ -36,7 +36,7 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>она собрана для другого процессора (%1), чем эта программа (%2)</translation>
+        <translation>она собрана для другого процессора (%1), а не для процессора этой программы (%2)</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Текст содержит «%1» (%2): кодовая страница системы %3 не может его представить, поэтому текст нельзя передать библиотеке хеширования.</translation>
+        <translation>Текст содержит символ «%1» (%2), который не может быть представлен в системной кодовой странице %3, поэтому текст нельзя передать библиотеке хеширования.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -103,7 +103,7 @@
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
         <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
-        <translation>Текст слишком длинный для библиотеки хеширования: после преобразования больше 2 ГиБ.</translation>
+        <translation>Текст слишком длинный для библиотеки хеширования: после преобразования он превышает 2 ГиБ.</translation>
     </message>
 </context>
 </TS>

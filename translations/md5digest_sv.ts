@@ -6,7 +6,7 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Kan inte läsa in kontrollsummebiblioteket ”%1”: det är inte säkert känt vilken mapp det här programmet körs från (%2).</translation>
+        <translation>Kan inte läsa in kontrollsummebiblioteket ”%1”: det går inte att säkert avgöra vilken mapp det här programmet körs från (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
@@ -103,7 +103,7 @@
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
         <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
-        <translation>Texten är för lång för kontrollsummebiblioteket: konverterad är den större än 2 GiB.</translation>
+        <translation>Texten är för lång för kontrollsummebiblioteket: efter konvertering är den större än 2 GiB.</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>bu programdan (%2) farklı bir işlemci (%1) için derlenmiş</translation>
+        <translation>bu programınkinden (%2) farklı bir işlemci (%1) için derlenmiş</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
         <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
-        <translation>它是指向“%1”的符号链接，但该链接不指向任何文件</translation>
+        <translation>它是指向“%1”的符号链接，但该处没有任何文件</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a regular file</source>
