@@ -4,8 +4,9 @@
 
 # The installed desktop entry, AppStream metadata and manual pages carry a
 # translation for every language in po/LINGUAS (the manual page for those in
-# po/man/po4a.cfg), each text of the entry that its catalogue translates, and
-# the entry and the metadata still validate.
+# po/man/po4a.cfg), each text of the entry that its catalogue translates, no
+# keyword twice in a language, and the entry and the metadata still validate;
+# every catalogue's header is complete.
 #   installed_translations_test.sh PREFIX APP_ID SOURCE_DIR
 set -euo pipefail
 
@@ -28,8 +29,21 @@ grep -q '&lt;' "$metainfo" && fail "a translation's markup is broken: $(grep -m1
 template=$source_dir/desktop/$app_id.desktop
 english() { sed -n "s/^$1=//p" "$template"; }
 keywords=$(english Keywords | tr ';' '\n' | sed '/^$/d')
+# A search list that holds a word twice shows it twice: no language's list
+# does, in the entry or in the metadata.
+repeated=$(sed -n 's/^Keywords\(\[[^]]*\]\)=\(.*\)/\2/p' "$entry" |
+           while IFS= read -r list; do tr ';' '\n' <<<"$list" | sed '/^$/d' | sort | uniq -d; done)
+[[ -z $repeated ]] || fail "a language's keywords in the desktop entry repeat $(echo $repeated)"
+repeated=$(grep -oE '<keyword( xml:lang="[^"]*")?>[^<]*</keyword>' "$metainfo" | sort | uniq -d)
+[[ -z $repeated ]] || fail "a language's AppStream keywords repeat $(echo $repeated)"
+
 while read -r language; do
     [[ -z $language || $language == \#* ]] && continue
+    # A complete header: the language under its tag, and its plural forms,
+    # which editors and msgfmt need once a text has a plural.
+    header=$(msgcat --no-wrap "$source_dir/po/$language.po" | sed -n '/^msgid ""$/,/^$/p')
+    grep -Fq "\"Language: $language\\n\"" <<<"$header" || fail "po/$language.po does not name its language $language"
+    grep -q '"Plural-Forms: nplurals=[0-9]\+; plural=.*;\\n"' <<<"$header" || fail "po/$language.po names no plural forms"
     translated=$(msgattrib --translated --no-fuzzy --no-obsolete --no-wrap "$source_dir/po/$language.po" |
                  sed -n 's/^msgid "\(.\+\)"$/\1/p')
     has() { grep -Fxq -e "$1" <<<"$translated"; }
