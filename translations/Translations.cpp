@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <vector>
+
 namespace {
 
 // The next name a catalogue may have for an entry of the list, after `name`,
@@ -38,8 +40,9 @@ QString scriptModifier(const QString &part)
 // Every name a catalogue may have for an entry, in the order gettext tries
 // them: with the script's modifier first, where the entry names one
 // (sr_RS@latin, sr@latin for sr_RS.UTF-8@latin or sr-Latn-RS), then without
-// it, from the longest name on.
-QStringList catalogueNames(const QString &entry)
+// it, from the longest name on. A vector, not a QStringList, whose growth
+// Qt inlines as a memmove that the hardened build cannot check.
+std::vector<QString> catalogueNames(const QString &entry)
 {
     QString name = QString(entry).replace(u'-', u'_');
     QString modifier;
@@ -51,20 +54,21 @@ QStringList catalogueNames(const QString &entry)
         name.truncate(dot);
     const QStringList parts = name.split(u'_');
     QString territory;
-    for (const QString &part : parts.mid(1)) {
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
         if (modifier.isEmpty())
             modifier = scriptModifier(part);
         if (part.size() == 2 || (part.size() == 3 && part.front().isDigit()))
             territory = part;
     }
-    QStringList names;
+    std::vector<QString> names;
     if (!modifier.isEmpty()) {
         if (!territory.isEmpty())
-            names.append(parts.first() + u'_' + territory + u'@' + modifier);
-        names.append(parts.first() + u'@' + modifier);
+            names.push_back(parts.first() + u'_' + territory + u'@' + modifier);
+        names.push_back(parts.first() + u'@' + modifier);
     }
     for (; !name.isEmpty(); name = shorterName(name))
-        names.append(name);
+        names.push_back(name);
     return names;
 }
 
@@ -106,20 +110,21 @@ bool loadFirst(QTranslator &translator, const QStringList &languages, const QStr
 
 QStringList Translations::desktopLanguages()
 {
-    QStringList languages;
+    QString setting;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // The setting as the environment spells it, read as Qt reads it: Qt drops
     // a modifier, so that sr_RS.UTF-8@latin, the Latin script, would pass as
     // sr-RS, the Cyrillic.
-    QString setting = qEnvironmentVariable("LANGUAGE");
+    setting = qEnvironmentVariable("LANGUAGE");
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (!setting.isEmpty())
             break;
         setting = qEnvironmentVariable(variable);
     }
-    languages = setting.split(u':', Qt::SkipEmptyParts);
 #endif
-    return languages + QLocale::system().uiLanguages();
+    // Joined and split again rather than appended, for the same reason as
+    // the catalogue's names.
+    return (setting + u':' + QLocale::system().uiLanguages().join(u':')).split(u':', Qt::SkipEmptyParts);
 }
 
 Translations::Translations(const QStringList &languages)
