@@ -6,14 +6,13 @@
 #include "Translations.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // Before the window exists, which takes its texts and its layout direction
     // from the translations as it is made.
-    const Translations translations(QLocale::system().uiLanguages());
+    const Translations translations(Translations::desktopLanguages());
     // Ties the window to its desktop entry, for the taskbar's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(MD5DIGEST_APP_ID));
     // However the window goes, its end is the program's.

@@ -32,6 +32,7 @@ QString DigestText(const QString &text, DigestLibrary &library)
     // The length handed over is the byte count, the only one that digests the
     // whole converted text; it must fit the library's 32-bit argument.
     if (bytes.size() > std::numeric_limits<std::int32_t>::max())
+        //: The error box's text when the text, converted to the bytes the library takes, is over 2 GiB.
         throw std::length_error(QCoreApplication::translate("MD5", "The text is too long for the digest library: "
                                                                    "over 2 GiB once converted.")
                                     .toStdString());

@@ -13,7 +13,8 @@ namespace ErrorBox {
 
 void show(QWidget *parent, const QString &sentence)
 {
-    // The title that the box of a failed Go has, in its translations.
+    // The title keeps the translation context in which it was first written.
+    //: The title of the error box, which says why a Go or a paste failed.
     QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("EventGuard", "Run-time error"), sentence,
                     QMessageBox::Ok, parent);
     // Orca 48 and later read an alert's text from its description first, and

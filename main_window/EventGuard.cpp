@@ -37,6 +37,7 @@ void run(QWidget *parent, const std::function<void()> &handler)
         // library's are ASCII.
         reportAndEnd(parent, QString::fromUtf8(error.what()));
     } catch (...) {
+        //: The error box's text when a paste or Go fails for a reason the program cannot name.
         reportAndEnd(parent, QCoreApplication::translate("EventGuard", "An unknown error occurred."));
     }
 }

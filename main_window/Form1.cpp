@@ -81,6 +81,7 @@ Form1::Form1(QWidget *parent)
     , m_input(makeTextBox(QStringLiteral("Text_Input"), QRect(24, 40, 265, 19), tr("Text"),
                           //: What a screen reader says of the input box after its name.
                           tr("The text to digest"), this))
+    //: What a screen reader calls the output box, which shows the text's MD5 digest.
     , m_output(makeTextBox(QStringLiteral("Text_Output"), QRect(24, 62, 265, 19), tr("MD5 digest"),
                            //: What a screen reader says of the output box after its name.
                            tr("The MD5 digest of the text, as 32 hexadecimal digits"), this))
@@ -96,6 +97,7 @@ Form1::Form1(QWidget *parent)
 
     m_go->setObjectName(QStringLiteral("Command_Go"));
     m_go->setGeometry(94, 128, 109, 29);
+    //: What a screen reader says of the Go button after its name: what pressing it does.
     m_go->setAccessibleDescription(tr("Shows the MD5 digest of the text"));
     fitFonts();
 

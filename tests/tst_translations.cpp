@@ -19,11 +19,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -110,6 +112,8 @@ private slots:
     void shouldSpeakTheDesktopsLanguage();
     void shouldTakeTheFirstLanguageOnTheListThatIsThere_data();
     void shouldTakeTheFirstLanguageOnTheListThatIsThere();
+    void shouldKeepTheScriptTheEnvironmentNames_data();
+    void shouldKeepTheScriptTheEnvironmentNames();
     void shouldKeepControlsInPlaceRightToLeft_data();
     void shouldKeepControlsInPlaceRightToLeft();
 };
@@ -245,6 +249,11 @@ void TranslationsTest::shouldTakeTheFirstLanguageOnTheListThatIsThere_data()
     QTest::newRow("a language only ours has, then one both have")
         << QStringList{QStringLiteral("eo"), QStringLiteral("de-DE"), QStringLiteral("de")}
         << QStringLiteral("MD5-kontrolsumo") << QStringLiteral("&Rückgängig");
+    // Its own catalogue, which Qt's does not have, before the Cyrillic one.
+    QTest::newRow("Serbian in Latin script")
+        << QStringList{QStringLiteral("sr-latin"), QStringLiteral("sr-Cyrl-RS"), QStringLiteral("sr-RS"),
+                       QStringLiteral("sr")}
+        << QStringLiteral("MD5 suma provere") << QStringLiteral("&Undo");
     QTest::newRow("C") << QStringList{QStringLiteral("C")} << QStringLiteral("MD5 digest") << QStringLiteral("&Undo");
 }
 
@@ -260,6 +269,48 @@ void TranslationsTest::shouldTakeTheFirstLanguageOnTheListThatIsThere()
     QVERIFY(output);
     QCOMPARE(output->accessibleName(), outputName);
     QCOMPARE(contextMenuEntries(output).value(0), undo);
+}
+
+void TranslationsTest::shouldKeepTheScriptTheEnvironmentNames_data()
+{
+    QTest::addColumn<QByteArray>("languageVariable");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("outputName");
+
+    QTest::newRow("LANG with a modifier") << QByteArray() << QByteArrayLiteral("sr_RS.UTF-8@latin")
+                                          << QStringLiteral("MD5 suma provere");
+    QTest::newRow("LANGUAGE before LANG") << QByteArrayLiteral("sr_RS@latin:de") << QByteArrayLiteral("de_DE.UTF-8")
+                                          << QStringLiteral("MD5 suma provere");
+    QTest::newRow("without a modifier") << QByteArray() << QByteArrayLiteral("sr_RS.UTF-8")
+                                        << QStringLiteral("MD5 сума провере");
+}
+
+// Qt's own list leaves out a modifier of the setting, which here names the script.
+void TranslationsTest::shouldKeepTheScriptTheEnvironmentNames()
+{
+    QFETCH(QByteArray, languageVariable);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, outputName);
+
+    const QList<QByteArray> variables{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QList<std::optional<QByteArray>> saved;
+    for (const QByteArray &variable : variables)
+        saved.append(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < variables.size(); ++i)
+            saved.at(i) ? qputenv(variables.at(i), *saved.at(i)) : qunsetenv(variables.at(i));
+    });
+    for (const QByteArray &variable : variables)
+        qunsetenv(variable);
+    if (!languageVariable.isEmpty())
+        qputenv("LANGUAGE", languageVariable);
+    qputenv("LANG", lang);
+
+    const Translations translations(Translations::desktopLanguages());
+    Form1 form;
+    auto *output = form.findChild<QLineEdit *>(QStringLiteral("Text_Output"));
+    QVERIFY(output);
+    QCOMPARE(output->accessibleName(), outputName);
 }
 
 void TranslationsTest::shouldKeepControlsInPlaceRightToLeft_data()

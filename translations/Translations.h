@@ -18,6 +18,11 @@ class Translations
 public:
     explicit Translations(const QStringList &languages);
 
+    // The desktop's list of languages: QLocale::uiLanguages(), after the
+    // setting itself where it comes from the environment, which may carry a
+    // script that Qt leaves out (sr_RS@latin).
+    static QStringList desktopLanguages();
+
 private:
     QTranslator m_toolkit;
     QTranslator m_program;

@@ -6,12 +6,12 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Knihovnu kontrolních součtů „%1“ nelze nahrát: není jisté, ze které složky je tento program spuštěn (%2).</translation>
+        <translation>Knihovnu kontrolních součtů „%1“ nelze načíst: není jisté, ze které složky je tento program spuštěn (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Knihovnu kontrolních součtů „%1“ nelze nahrát ze složky %2: %3.</translation>
+        <translation>Knihovnu kontrolních součtů „%1“ nelze načíst ze složky %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Chyba za běhu</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Došlo k neznámé chybě.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>Kontrolní součet MD5</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Zobrazí kontrolní součet MD5 textu</translation>
     </message>
 </context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Text obsahuje znak „%1“ (%2), který znaková stránka systému %3 nedokáže vyjádřit, a proto text nelze předat knihovně kontrolních součtů.</translation>
+        <translation>Text obsahuje znak „%1“ (%2), který systémová znaková stránka %3 nedokáže vyjádřit, a proto text nelze předat knihovně kontrolních součtů.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>Text je pro knihovnu kontrolních součtů příliš dlouhý: po převodu má přes 2 GiB.</translation>
     </message>
 </context>

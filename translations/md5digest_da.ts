@@ -6,22 +6,22 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Kan ikke indlæse kontrolsumsbiblioteket “%1”: Det vides ikke med sikkerhed, hvilken mappe dette program kører fra (%2).</translation>
+        <translation>Kan ikke indlæse kontrolsumsbiblioteket »%1«: Det vides ikke med sikkerhed, hvilken mappe dette program kører fra (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Kan ikke indlæse kontrolsumsbiblioteket “%1” fra %2: %3.</translation>
+        <translation>Kan ikke indlæse kontrolsumsbiblioteket »%1« fra %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>Kontrolsumsbiblioteket “%1” i %2 har intet indgangspunkt “%3”.</translation>
+        <translation>Kontrolsumsbiblioteket »%1« i %2 mangler indgangspunktet »%3«.</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
         <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
-        <translation>det er et symbolsk link til “%1”, som ikke fører til nogen fil</translation>
+        <translation>det er et symbolsk link til »%1«, som ikke fører til nogen fil</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a regular file</source>
@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Kørselsfejl</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Der opstod en ukendt fejl.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>MD5-kontrolsum</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Viser tekstens MD5-kontrolsum</translation>
     </message>
 </context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Teksten indeholder “%1” (%2), som systemets tegntabel %3 ikke kan repræsentere, så teksten kan ikke videregives til kontrolsumsbiblioteket.</translation>
+        <translation>Teksten indeholder »%1« (%2), som systemets tegntabel %3 ikke kan repræsentere, så teksten kan ikke videregives til kontrolsumsbiblioteket.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>Teksten er for lang til kontrolsumsbiblioteket: Konverteret fylder den over 2 GiB.</translation>
     </message>
 </context>

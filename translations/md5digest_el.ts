@@ -6,17 +6,17 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Αδυναμία φόρτωσης της βιβλιοθήκης του αθροίσματος ελέγχου «%1»: ο φάκελος από τον οποίο εκτελείται αυτό το πρόγραμμα δεν είναι γνωστός με βεβαιότητα (%2).</translation>
+        <translation>Αδυναμία φόρτωσης της βιβλιοθήκης αθροισμάτων ελέγχου «%1»: ο φάκελος από τον οποίο εκτελείται αυτό το πρόγραμμα δεν είναι γνωστός με βεβαιότητα (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Αδυναμία φόρτωσης της βιβλιοθήκης του αθροίσματος ελέγχου «%1» από τον φάκελο %2: %3.</translation>
+        <translation>Αδυναμία φόρτωσης της βιβλιοθήκης αθροισμάτων ελέγχου «%1» από τον φάκελο %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>Η βιβλιοθήκη του αθροίσματος ελέγχου «%1» στον φάκελο %2 δεν έχει σημείο εισόδου «%3».</translation>
+        <translation>Η βιβλιοθήκη αθροισμάτων ελέγχου «%1» στον φάκελο %2 δεν έχει σημείο εισόδου «%3».</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
@@ -36,17 +36,19 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>έχει μεταγλωττιστεί για άλλον επεξεργαστή (%1) από αυτόν του προγράμματος (%2)</translation>
+        <translation>έχει μεταγλωττιστεί για άλλον επεξεργαστή (%1) από τον επεξεργαστή αυτού του προγράμματος (%2)</translation>
     </message>
 </context>
 <context>
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Σφάλμα εκτέλεσης</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Προέκυψε άγνωστο σφάλμα.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>Άθροισμα ελέγχου MD5</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Εμφανίζει το άθροισμα ελέγχου MD5 του κειμένου</translation>
     </message>
 </context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Το κείμενο περιέχει τον χαρακτήρα «%1» (%2), τον οποίο δεν μπορεί να αναπαραστήσει η κωδικοσελίδα %3 του συστήματος, επομένως το κείμενο δεν μπορεί να μεταβιβαστεί στη βιβλιοθήκη του αθροίσματος ελέγχου.</translation>
+        <translation>Το κείμενο περιέχει τον χαρακτήρα «%1» (%2), τον οποίο δεν μπορεί να αναπαραστήσει η κωδικοσελίδα %3 του συστήματος, επομένως το κείμενο δεν μπορεί να μεταβιβαστεί στη βιβλιοθήκη αθροισμάτων ελέγχου.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,7 +102,8 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
-        <translation>Το κείμενο είναι πολύ μεγάλο για τη βιβλιοθήκη του αθροίσματος ελέγχου: μετά τη μετατροπή ξεπερνά τα 2 GiB.</translation>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
+        <translation>Το κείμενο είναι πολύ μεγάλο για τη βιβλιοθήκη αθροισμάτων ελέγχου: μετά τη μετατροπή ξεπερνά τα 2 GiB.</translation>
     </message>
 </context>
 </TS>

@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Käitusaegne viga</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Tekkis tundmatu viga.</translation>
     </message>
     <message>
@@ -69,16 +71,18 @@
     </message>
     <message>
         <source>MD5 digest</source>
-        <translation>MD5 kontrollsumma</translation>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
+        <translation>MD5-kontrollsumma</translation>
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
         <extracomment>What a screen reader says of the output box after its name.</extracomment>
-        <translation>Teksti MD5 kontrollsumma 32 kuueteistkümnendnumbrina</translation>
+        <translation>Teksti MD5-kontrollsumma 32 kuueteistkümnendnumbrina</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
-        <translation>Näitab teksti MD5 kontrollsummat</translation>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
+        <translation>Näitab teksti MD5-kontrollsummat</translation>
     </message>
 </context>
 <context>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>Tekst on kontrollsummateegi jaoks liiga pikk: teisendatuna on see üle 2 GiB.</translation>
     </message>
 </context>

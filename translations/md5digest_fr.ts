@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Erreur d’exécution</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Une erreur inconnue s’est produite.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>Empreinte MD5</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Affiche l’empreinte MD5 du texte</translation>
     </message>
 </context>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>Le texte est trop long pour la bibliothèque d’empreinte&#xa0;: plus de 2&#xa0;Gio une fois converti.</translation>
     </message>
 </context>

@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Greška pri izvođenju</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Došlo je do nepoznate greške.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>MD5 sažetak</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Prikazuje MD5 sažetak teksta</translation>
     </message>
 </context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Tekst sadrži znak „%1“ (%2) koji kodna stranica %3 sustava ne može prikazati, pa se tekst ne može predati biblioteci sažetka.</translation>
+        <translation>Tekst sadrži znak „%1“ (%2) koji kodna stranica %3 sustava ne može predstaviti, pa se tekst ne može predati biblioteci sažetka.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>Tekst je predug za biblioteku sažetka: nakon pretvorbe veći je od 2 GiB.</translation>
     </message>
 </context>

@@ -6,7 +6,7 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>ダイジェストライブラリ「%1」を読み込めません: このプログラムを実行しているフォルダーが確実にはわかりません (%2)。</translation>
+        <translation>ダイジェストライブラリ「%1」を読み込めません: このプログラムがどのフォルダーから実行されているか確実にはわかりません (%2)。</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
@@ -16,7 +16,7 @@
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>ダイジェストライブラリ「%1」(%2) にエントリポイント「%3」がありません。</translation>
+        <translation>%2 にあるダイジェストライブラリ「%1」にはエントリポイント「%3」がありません。</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
@@ -36,17 +36,19 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>別のプロセッサ (%1) 向けにビルドされており、このプログラム (%2) とは異なります</translation>
+        <translation>このプログラム (%2) とは別のプロセッサー (%1) 向けにビルドされています</translation>
     </message>
 </context>
 <context>
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>実行時エラー</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>不明なエラーが発生しました。</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>MD5 ダイジェスト</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>テキストの MD5 ダイジェストを表示します</translation>
     </message>
 </context>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>テキストが長すぎてダイジェストライブラリに渡せません: 変換後に 2 GiB を超えます。</translation>
     </message>
 </context>

@@ -6,22 +6,22 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Kan de controlesombibliotheek “%1” niet laden: de map waaruit dit programma draait, is niet met zekerheid bekend (%2).</translation>
+        <translation>Kan de controlesombibliotheek ‘%1’ niet laden: de map waaruit dit programma draait, is niet met zekerheid bekend (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Kan de controlesombibliotheek “%1” niet laden uit %2: %3.</translation>
+        <translation>Kan de controlesombibliotheek ‘%1’ niet uit %2 laden: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>De controlesombibliotheek “%1” in %2 heeft geen ingangspunt “%3”.</translation>
+        <translation>De controlesombibliotheek ‘%1’ in %2 heeft geen ingangspunt ‘%3’.</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
         <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
-        <translation>het is een symbolische koppeling naar “%1”, die naar geen enkel bestand leidt</translation>
+        <translation>het is een symbolische koppeling naar ‘%1’, die naar geen enkel bestand leidt</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a regular file</source>
@@ -36,17 +36,19 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>het is gebouwd voor een andere processor (%1) dan dit programma (%2)</translation>
+        <translation>ze is gebouwd voor een andere processor (%1) dan dit programma (%2)</translation>
     </message>
 </context>
 <context>
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Fout tijdens uitvoeren</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Er is een onbekende fout opgetreden.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>MD5-controlesom</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Toont de MD5-controlesom van de tekst</translation>
     </message>
 </context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>De tekst bevat het teken “%1” (%2), dat de codetabel %3 van het systeem niet kan weergeven, dus kan de tekst niet aan de controlesombibliotheek worden doorgegeven.</translation>
+        <translation>De tekst bevat het teken ‘%1’ (%2), dat de codetabel %3 van het systeem niet kan weergeven, dus kan de tekst niet aan de controlesombibliotheek worden doorgegeven.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>De tekst is te lang voor de controlesombibliotheek: na omzetting is hij groter dan 2 GiB.</translation>
     </message>
 </context>

@@ -6,12 +6,12 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Klarte ikkje lasta sjekksumbiblioteket «%1»: det er ikkje kjent med visse kva mappe dette programmet køyrer frå (%2).</translation>
+        <translation>Klarte ikkje å lasta sjekksumbiblioteket «%1»: det er ikkje kjent med visse kva mappe dette programmet køyrer frå (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Klarte ikkje lasta sjekksumbiblioteket «%1» frå %2: %3.</translation>
+        <translation>Klarte ikkje å lasta sjekksumbiblioteket «%1» frå %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Køyretidsfeil</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Det oppstod ein ukjend feil.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>MD5-sjekksum</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Viser MD5-sjekksummen til teksten</translation>
     </message>
 </context>
@@ -91,13 +95,14 @@
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
         <extracomment>%1 is the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Systemet kan ikkje gjera om teksten til teikntabell %1.</translation>
+        <translation>Systemet kan ikkje gjera om teksten til teikntabellen sin %1.</translation>
     </message>
 </context>
 <context>
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>Teksten er for lang for sjekksumbiblioteket: omgjord er han over 2 GiB.</translation>
     </message>
 </context>

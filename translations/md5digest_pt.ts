@@ -6,17 +6,17 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Não foi possível carregar a biblioteca do código de validação «%1»: não se sabe ao certo a partir de que pasta este programa é executado (%2).</translation>
+        <translation>Não foi possível carregar a biblioteca de resumo «%1»: não se sabe ao certo a partir de que pasta este programa é executado (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Não foi possível carregar a biblioteca do código de validação «%1» a partir de %2: %3.</translation>
+        <translation>Não foi possível carregar a biblioteca de resumo «%1» a partir de %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>A biblioteca do código de validação «%1» em %2 não tem o ponto de entrada «%3».</translation>
+        <translation>A biblioteca de resumo «%1» em %2 não tem o ponto de entrada «%3».</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Erro de execução</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Ocorreu um erro desconhecido.</translation>
     </message>
     <message>
@@ -65,20 +67,22 @@
     <message>
         <source>The text to digest</source>
         <extracomment>What a screen reader says of the input box after its name.</extracomment>
-        <translation>O texto cujo código de validação é calculado</translation>
+        <translation>O texto cujo resumo é calculado</translation>
     </message>
     <message>
         <source>MD5 digest</source>
-        <translation>Código de validação MD5</translation>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
+        <translation>Resumo MD5</translation>
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
         <extracomment>What a screen reader says of the output box after its name.</extracomment>
-        <translation>O código de validação MD5 do texto, em 32 dígitos hexadecimais</translation>
+        <translation>O resumo MD5 do texto, em 32 dígitos hexadecimais</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
-        <translation>Mostra o código de validação MD5 do texto</translation>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
+        <translation>Mostra o resumo MD5 do texto</translation>
     </message>
 </context>
 <context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>O texto contém «%1» (%2), que a página de códigos %3 do sistema não consegue representar, pelo que não é possível passá-lo à biblioteca do código de validação.</translation>
+        <translation>O texto contém «%1» (%2), que a página de códigos %3 do sistema não consegue representar, pelo que não é possível passá-lo à biblioteca de resumo.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,7 +102,8 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
-        <translation>O texto é demasiado longo para a biblioteca do código de validação: depois de convertido, excede 2 GiB.</translation>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
+        <translation>O texto é demasiado longo para a biblioteca de resumo: depois de convertido, excede 2 GiB.</translation>
     </message>
 </context>
 </TS>

@@ -6,17 +6,17 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Biblioteca sumei de control „%1” nu poate fi încărcată: nu se știe cu certitudine din ce dosar rulează acest program (%2).</translation>
+        <translation>Biblioteca de sume de control „%1” nu poate fi încărcată: nu se știe cu certitudine din ce dosar rulează acest program (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Biblioteca sumei de control „%1” nu poate fi încărcată din %2: %3.</translation>
+        <translation>Biblioteca de sume de control „%1” nu poate fi încărcată din %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>Biblioteca sumei de control „%1” din %2 nu are punctul de intrare „%3”.</translation>
+        <translation>Biblioteca de sume de control „%1” din %2 nu are punctul de intrare „%3”.</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
@@ -36,17 +36,19 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>este compilată pentru alt procesor (%1) decât acest program (%2)</translation>
+        <translation>a fost compilată pentru alt procesor (%1) decât acest program (%2)</translation>
     </message>
 </context>
 <context>
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Eroare la rulare</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>A apărut o eroare necunoscută.</translation>
     </message>
     <message>
@@ -69,7 +71,8 @@
     </message>
     <message>
         <source>MD5 digest</source>
-        <translation>Suma de control MD5</translation>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
+        <translation>Sumă de control MD5</translation>
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Afișează suma de control MD5 a textului</translation>
     </message>
 </context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Textul conține „%1” (%2), pe care pagina de coduri %3 a sistemului nu îl poate reprezenta, așa că textul nu poate fi transmis bibliotecii sumei de control.</translation>
+        <translation>Textul conține „%1” (%2), pe care pagina de coduri %3 a sistemului nu îl poate reprezenta, așa că textul nu poate fi transmis bibliotecii de sume de control.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,7 +102,8 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
-        <translation>Textul este prea lung pentru biblioteca sumei de control: odată convertit, depășește 2 GiB.</translation>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
+        <translation>Textul este prea lung pentru biblioteca de sume de control: odată convertit, depășește 2 GiB.</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Не удаётся загрузить библиотеку хеширования «%1»: неизвестно наверняка, из какой папки запущена эта программа (%2).</translation>
+        <translation>Не удаётся загрузить библиотеку хеширования «%1»: невозможно точно определить, из какой папки запущена эта программа (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
@@ -36,17 +36,19 @@
     <message>
         <source>it is built for another processor (%1) than this program (%2)</source>
         <extracomment>Why the library cannot be loaded. %1 and %2 name processors, such as AArch64 and x86-64.</extracomment>
-        <translation>она собрана для другого процессора (%1), чем эта программа (%2)</translation>
+        <translation>она собрана для другого процессора (%1), а не для процессора этой программы (%2)</translation>
     </message>
 </context>
 <context>
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Ошибка выполнения</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Произошла неизвестная ошибка.</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>Хеш MD5</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>Показывает хеш MD5 текста</translation>
     </message>
 </context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Текст содержит «%1» (%2): кодовая страница системы %3 не может его представить, поэтому текст нельзя передать библиотеке хеширования.</translation>
+        <translation>Текст содержит символ «%1» (%2), который не может быть представлен в системной кодовой странице %3, поэтому текст нельзя передать библиотеке хеширования.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,7 +102,8 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
-        <translation>Текст слишком длинный для библиотеки хеширования: после преобразования больше 2 ГиБ.</translation>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
+        <translation>Текст слишком длинный для библиотеки хеширования: после преобразования он превышает 2 ГиБ.</translation>
     </message>
 </context>
 </TS>

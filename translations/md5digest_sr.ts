@@ -6,17 +6,17 @@
     <message>
         <source>Cannot load the digest library &quot;%1&quot;: the folder this program runs from is not known for sure (%2).</source>
         <extracomment>%1 is the library&apos;s file name, %2 the system&apos;s reason why the program&apos;s file cannot be found.</extracomment>
-        <translation>Није могуће учитати библиотеку контролне суме „%1“: не зна се поуздано из које се фасцикле овај програм покреће (%2).</translation>
+        <translation>Није могуће учитати библиотеку суме провере „%1“: не зна се поуздано из које се фасцикле овај програм покреће (%2).</translation>
     </message>
     <message>
         <source>Cannot load the digest library &quot;%1&quot; from %2: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it was looked for in, %3 why it cannot be loaded.</extracomment>
-        <translation>Није могуће учитати библиотеку контролне суме „%1“ из %2: %3.</translation>
+        <translation>Није могуће учитати библиотеку суме провере „%1“ из %2: %3.</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 has no entry point &quot;%3&quot;.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 the entry point&apos;s name.</extracomment>
-        <translation>Библиотека контролне суме „%1“ у %2 нема улазну тачку „%3“.</translation>
+        <translation>Библиотека суме провере „%1“ у %2 нема улазну тачку „%3“.</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>Грешка при извршавању</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>Дошло је до непознате грешке.</translation>
     </message>
     <message>
@@ -65,20 +67,22 @@
     <message>
         <source>The text to digest</source>
         <extracomment>What a screen reader says of the input box after its name.</extracomment>
-        <translation>Текст чија се контролна сума израчунава</translation>
+        <translation>Текст чија се сума провере израчунава</translation>
     </message>
     <message>
         <source>MD5 digest</source>
-        <translation>MD5 контролна сума</translation>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
+        <translation>MD5 сума провере</translation>
     </message>
     <message>
         <source>The MD5 digest of the text, as 32 hexadecimal digits</source>
         <extracomment>What a screen reader says of the output box after its name.</extracomment>
-        <translation>MD5 контролна сума текста, као 32 хексадецималне цифре</translation>
+        <translation>MD5 сума провере текста, као 32 хексадецималне цифре</translation>
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
-        <translation>Приказује MD5 контролну суму текста</translation>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
+        <translation>Приказује MD5 суму провере текста</translation>
     </message>
 </context>
 <context>
@@ -86,7 +90,7 @@
     <message>
         <source>The text holds &quot;%1&quot; (%2), which the system&apos;s code page %3 cannot represent, so the digest library cannot be given it.</source>
         <extracomment>%1 is the character, %2 its code point (as U+00FC), %3 the number of the system&apos;s code page (as 932).</extracomment>
-        <translation>Текст садржи знак „%1“ (%2) који кодна страница %3 система не може да прикаже, па се текст не може предати библиотеци контролне суме.</translation>
+        <translation>Текст садржи знак „%1“ (%2) који кодна страница %3 система не може да представи, па се текст не може предати библиотеци суме провере.</translation>
     </message>
     <message>
         <source>The system cannot convert the text to its code page %1.</source>
@@ -98,7 +102,8 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
-        <translation>Текст је предугачак за библиотеку контролне суме: после претварања премашује 2 GiB.</translation>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
+        <translation>Текст је предугачак за библиотеку суме провере: после претварања премашује 2 GiB.</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which leads to no file</source>
         <extracomment>Why the library cannot be loaded. %1 is where the symbolic link points.</extracomment>
-        <translation>它是指向“%1”的符号链接，但该链接不指向任何文件</translation>
+        <translation>它是指向“%1”的符号链接，但该处没有任何文件</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a regular file</source>
@@ -43,10 +43,12 @@
     <name>EventGuard</name>
     <message>
         <source>Run-time error</source>
+        <extracomment>The title of the error box, which says why a Go or a paste failed; the program then ends.</extracomment>
         <translation>运行时错误</translation>
     </message>
     <message>
         <source>An unknown error occurred.</source>
+        <extracomment>The error box&apos;s text when a paste or Go fails for a reason the program cannot name.</extracomment>
         <translation>发生未知错误。</translation>
     </message>
     <message>
@@ -69,6 +71,7 @@
     </message>
     <message>
         <source>MD5 digest</source>
+        <extracomment>What a screen reader calls the output box, which shows the text&apos;s MD5 digest.</extracomment>
         <translation>MD5 摘要</translation>
     </message>
     <message>
@@ -78,6 +81,7 @@
     </message>
     <message>
         <source>Shows the MD5 digest of the text</source>
+        <extracomment>What a screen reader says of the Go button after its name: what pressing it does.</extracomment>
         <translation>显示文本的 MD5 摘要</translation>
     </message>
 </context>
@@ -98,6 +102,7 @@
     <name>MD5</name>
     <message>
         <source>The text is too long for the digest library: over 2 GiB once converted.</source>
+        <extracomment>The error box&apos;s text when the text, converted to the bytes the library takes, is over 2 GiB.</extracomment>
         <translation>文本太长，摘要库无法处理：转换后超过 2 GiB。</translation>
     </message>
 </context>
