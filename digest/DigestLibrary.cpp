@@ -67,11 +67,13 @@ void DigestLibrary::digest(const QByteArray &bytes, char *result)
     if (SystemLoader::callFailure(QDir(m_folder).filePath(m_fileName), failure)) {
         what = reason(failure);
     } else if (written.sliced(digits).count(' ') == digestLength - digits) {
-        what = digits == 0
+        if (digits == 0) {
             //: Why the digest library gave no digest.
-            ? tr("it wrote nothing")
-            //: Why the digest library gave no digest. %n is how many digits it wrote, fewer than 32.
-            : tr("it wrote only %n of the 32 hexadecimal digits", nullptr, int(digits));
+            what = tr("it wrote nothing");
+        } else {
+            //: Why the digest library gave no digest. %1 is how many digits it wrote, 1 to 31.
+            what = tr("it wrote only %1 of the 32 hexadecimal digits").arg(digits);
+        }
     } else {
         const QString byte = QStringLiteral("%1").arg(uint(uchar(written[digits])), 2, 16, QLatin1Char('0')).toUpper();
         //: Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).

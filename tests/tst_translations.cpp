@@ -33,8 +33,10 @@ struct Message
 {
     QString context;
     QString source;
-    QString translation;
+    // One form, or one for each plural form of a text with a count (%n).
+    QStringList forms;
     QString type;
+    bool numerus = false;
 };
 
 struct Catalogue
@@ -60,12 +62,18 @@ Catalogue readCatalogue(const QString &path)
         } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.append({context, {}, {}, {}});
+            messages.append({context, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes"});
         } else if (xml.name() == QLatin1String("source")) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.last().translation = xml.readElementText();
+            Message &message = messages.last();
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            if (message.numerus) {
+                while (xml.readNextStartElement())
+                    message.forms.append(xml.readElementText());
+            } else {
+                message.forms.append(xml.readElementText());
+            }
         }
     }
     return xml.hasError() ? Catalogue() : catalogue;
@@ -137,12 +145,17 @@ void TranslationsTest::shouldKeepEveryTranslationTrueToItsSource()
     const Catalogue catalogue = readCatalogue(path);
     QVERIFY2(!catalogue.messages.isEmpty(), qPrintable(path));
     // The short tag that names the file, as the desktop's catalogues have it.
-    QCOMPARE(catalogue.language, QFileInfo(path).completeBaseName().section(u'_', 1));
+    // Qt's tools know a script by its subtag (sr_Latn), not by gettext's
+    // modifier (sr@latin): lupdate leaves alone a catalogue whose language it
+    // does not know.
+    const QString tag = QFileInfo(path).completeBaseName().section(u'_', 1);
+    QString language = tag;
+    language.replace(QLatin1String("@latin"), QLatin1String("_Latn"));
+    QCOMPARE(catalogue.language, language);
     // Built into the program with its unfinished texts left out, so that
     // those stay English.
     QTranslator translator;
-    QVERIFY2(translator.load(QStringLiteral(":/i18n/md5digest_") + catalogue.language),
-             qPrintable(catalogue.language));
+    QVERIFY2(translator.load(QStringLiteral(":/i18n/md5digest_") + tag), qPrintable(tag));
     for (const Message &message : catalogue.messages) {
         const QString where = message.context + QStringLiteral(": ") + message.source;
         // Fixed in every language, so never offered to a translator.
@@ -152,13 +165,19 @@ void TranslationsTest::shouldKeepEveryTranslationTrueToItsSource()
         const bool finished = message.type.isEmpty();
         QVERIFY2(finished || message.type == QLatin1String("unfinished"),
                  qPrintable(where + QStringLiteral(" is ") + message.type));
-        QVERIFY2(!finished || !message.translation.isEmpty(), qPrintable(where));
-        // A draft too, so that finishing it cannot break what it says.
-        if (!message.translation.isEmpty())
-            QVERIFY2(markers(message.translation) == markers(message.source),
-                     qPrintable(where + QStringLiteral(" -> ") + message.translation));
-        QCOMPARE(translator.translate(qPrintable(message.context), qPrintable(message.source)),
-                 finished ? message.translation : QString());
+        QVERIFY2(!message.forms.isEmpty(), qPrintable(where));
+        for (const QString &form : message.forms) {
+            QVERIFY2(!finished || !form.isEmpty(), qPrintable(where));
+            // A draft too, so that finishing it cannot break what it says.
+            if (!form.isEmpty())
+                QVERIFY2(markers(form) == markers(message.source), qPrintable(where + QStringLiteral(" -> ") + form));
+        }
+        const QString built = translator.translate(qPrintable(message.context), qPrintable(message.source), nullptr,
+                                                   message.numerus ? 1 : -1);
+        if (finished)
+            QVERIFY2(message.forms.contains(built), qPrintable(where + QStringLiteral(" built as ") + built));
+        else
+            QCOMPARE(built, QString());
     }
 }
 
