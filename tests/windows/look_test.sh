@@ -4,20 +4,20 @@
 # The portable zip's program under Wine set to Windows 11, on an X server of
 # its own, as the Windows settings of SCENARIO make it look, each with an
 # accent colour set as Windows sets one: light (the apps' light theme), dark
-# (their dark theme) or 144dpi (light, at 144 dpi). Form1 opens at its size
-# (half as large again at 144 dpi), "abc" and Alt+G give its digest, and the
-# window's picture, with the input selected, shows the theme: a light or a
-# dark window whose selection is in the accent colour. With PICTURE, the
-# picture is also written there; with TEXT, that is pasted as the input
-# instead, in Japanese (code page 932), and not digested.
-#   look_test.sh SCENARIO ZIP TEST_FACTS [PICTURE [TEXT]]
+# (their dark theme), 144dpi (light, at 144 dpi) or japanese (light, in code
+# page 932). Form1 opens at its size (half as large again at 144 dpi), and
+# the window's picture shows the theme, a light or a dark window; "abc" and
+# Alt+G give its digest, and the input, selected, is in the accent colour;
+# in Japanese, a line of Japanese with an emoji is drawn whole. With
+# MD5DIGEST_LOOK_PICTURES, the picture is also written in that folder, as
+# windows-SCENARIO.png.
+#   look_test.sh SCENARIO ZIP TEST_FACTS
 set -euo pipefail
 source "$(dirname "$0")/wine_session.sh"
 scenario=$1
 zip=$2
 test_facts=$3
-picture=${4:-}
-text=${5:-}
+text=
 
 # Windows' own default accent, #0078d4, as it keeps it: 0xAABBGGRR.
 accent=0078d4
@@ -26,6 +26,7 @@ case $scenario in
     light) light=1 dpi=96 ;;
     dark) light=0 dpi=96 ;;
     144dpi) light=1 dpi=144 ;;
+    japanese) light=1 dpi=96 text="日本語のダイジェスト 🎌 テキスト" ;;
     *) fail "no scenario $scenario" ;;
 esac
 scale=$((dpi * 100 / 96))
@@ -68,10 +69,19 @@ else
     paste_into input "$text"
     xdotool key End
 fi
-# Once the window has drawn what it was told.
-sleep 1
-import -window "$window" "$work/window.png"
-[[ -z $picture ]] || cp "$work/window.png" "$picture"
+# The window once it has drawn what it was told: the same picture twice
+# running (the cursor blinks slower than that).
+picture_is_steady() {
+    import -window "$window" "$work/again.png"
+    [[ -e $work/window.png ]] &&
+        [[ $(/usr/bin/compare -metric AE "$work/window.png" "$work/again.png" null: 2>&1 | cut -d ' ' -f 1) == 0 ]] &&
+        return
+    mv "$work/again.png" "$work/window.png"
+    return 1
+}
+wait_until 60 picture_is_steady || fail "the window did not stop changing"
+[[ -z ${MD5DIGEST_LOOK_PICTURES:-} ]] ||
+    /usr/bin/convert "$work/window.png" -strip "$MD5DIGEST_LOOK_PICTURES/windows-$scenario.png"
 
 # colour_at X Y: the picture's colour at that place (device-independent
 # pixels), "R G B" from 0 to 255.
@@ -87,15 +97,29 @@ if ((light)); then
 else
     ((r <= 64 && g <= 64 && b <= 64)) || fail "the dark window's background is ($r, $g, $b)"
 fi
-echo "Form1 opened at $geometry at $dpi dpi; \"abc\" and Alt+G gave its digest; its background is ($r, $g, $b)"
-[[ -n $text ]] && exit 0
+echo "Form1 opened at $geometry at $dpi dpi; its background is ($r, $g, $b)"
+
+# pixels_in NAME CONDITION: how many pixels of that control's part of the
+# picture meet the awk CONDITION on their $1 red, $2 green and $3 blue.
+pixels_in() {
+    local x y width height
+    read -r x y width height <<<"${place[$1]}"
+    /usr/bin/convert "$work/window.png" -crop "$(px "$width")x$(px "$height")+$(px "$x")+$(px "$y")" -depth 8 txt:- |
+        sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+        awk "$2"' { n++ } END { print n + 0 }'
+}
+if [[ -n $text ]]; then
+    # Drawn whole: dark text across the box, as far as where the emoji stands.
+    read -r input_x _ input_width _ <<<"${place[input]}"
+    drawn=$(pixels_in input '$1 < 96 && $2 < 96 && $3 < 96')
+    ((drawn >= 200)) || fail "the input box shows $drawn pixels of text for \"$text\""
+    echo "the input box shows \"$text\" in $drawn pixels of text"
+    exit 0
+fi
+echo "\"abc\" and Alt+G gave its digest"
 
 # The selection is in the accent colour, blue: the input box holds pixels far
 # bluer than they are red.
-read -r input_x input_y input_width input_height <<<"${place[input]}"
-accented=$(/usr/bin/convert "$work/window.png" \
-    -crop "$(px "$input_width")x$(px "$input_height")+$(px "$input_x")+$(px "$input_y")" -depth 8 txt:- |
-    sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    awk '$3 >= 150 && $3 - $1 >= 100 { n++ } END { print n + 0 }')
+accented=$(pixels_in input '$3 >= 150 && $3 - $1 >= 100')
 ((accented >= 20)) || fail "the selected input shows $accented pixels of the accent colour"
 echo "the selected input shows $accented pixels of the accent colour"
