@@ -46,7 +46,7 @@ set_value 'HKCU\Control Panel\Desktop' LogPixels "$dpi"
 # Wine's desktop takes the screen's dots per inch as it starts: it starts
 # again with the program.
 "$WINESERVER" -k
-"$WINESERVER" -w
+timeout 60 "$WINESERVER" -w || fail "the wineserver did not end within 60 s"
 locale=en_US.UTF-8
 [[ -z $text ]] || locale=ja_JP.UTF-8
 start_program "$program" "$locale"
