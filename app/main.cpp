@@ -4,11 +4,18 @@
 #include "DestroyedWindowCloser.h"
 #include "Form1.h"
 #include "Translations.h"
+#ifdef Q_OS_WIN
+#include "OwnPlugins.h"
+#endif
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    // Linux's desktops set these for every Qt program, and there they stay.
+    useOwnPluginsOnly();
+#endif
     QApplication app(argc, argv);
     // Before the window exists, which takes its texts and its layout direction
     // from the translations as it is made.

@@ -8,10 +8,12 @@ if(DEFINED OBJDUMP)
     execute_process(COMMAND "${OBJDUMP}" --private-headers "${LIBRARY}"
         OUTPUT_VARIABLE headers
         COMMAND_ERROR_IS_FATAL ANY)
-    # The names follow "[Ordinal/Name Pointer] Table", one "[ n] NAME" a line.
-    string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n([^\n]+\n)*" table "${headers}")
-    string(REGEX MATCHALL "\\[ *[0-9]+\\][ \t]+[^ \t\n]+\n" entries "${table}")
-    list(TRANSFORM entries REPLACE "^\\[ *[0-9]+\\][ \t]+([^ \t\n]+)\n$" "\\1")
+    # The names follow "[Ordinal/Name Pointer] Table", one a line that starts
+    # "[ n]" and ends in the name: "[ n] NAME" from binutils 2.40,
+    # "[ n] +base[ m]  HINT NAME" from 2.44.
+    string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n([^\n]+\n)*" table "${headers}")
+    string(REGEX MATCHALL "[ \t]*\\[ *[0-9]+\\][^\n]*[ \t][^ \t\n]+\n" entries "${table}")
+    list(TRANSFORM entries REPLACE "^.*[ \t]([^ \t\n]+)\n$" "\\1")
     list(JOIN entries "\n" symbols)
 else()
     execute_process(COMMAND "${NM}" --dynamic --defined-only --format=just-symbols "${LIBRARY}"
