@@ -104,7 +104,7 @@ void TextBoxTest::addLongTexts()
     QTest::addColumn<Qt::LayoutDirection>("direction");
 
     // At the limit, the box is QLineEdit in everything.
-    const QString limit = TestTexts::ofSize(Script::Mixed, 1024).left(TextBox::longText);
+    const QString limit = TestTexts::ofSize(Script::Mixed, 1024).left(LongLine::longText);
     QTest::addRow("mixed at the limit, at the start") << limit << 0 << Qt::LeftToRight;
     QTest::addRow("mixed at the limit, at the end") << limit << -1 << Qt::LeftToRight;
 
@@ -115,7 +115,7 @@ void TextBoxTest::addLongTexts()
          {std::tuple("ascii", Script::Ascii, Qt::LeftToRight), std::tuple("mixed", Script::Mixed, Qt::LeftToRight),
           std::tuple("chat", Script::Chat, Qt::LeftToRight), std::tuple("hebrew", Script::Hebrew, Qt::RightToLeft)}) {
         const QString text = TestTexts::ofSize(script, bytes);
-        QVERIFY(text.size() > 8 * TextBox::longText);
+        QVERIFY(text.size() > 8 * LongLine::longText);
         QTest::addRow("%s at the start", name) << text << 0 << direction;
         QTest::addRow("%s in the middle", name) << text << int(text.size() / 2) << direction;
         QTest::addRow("%s at the end", name) << text << -1 << direction;
