@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
+#include "Application.h"
 #include "DestroyedWindowCloser.h"
 #include "Form1.h"
 #include "Translations.h"
 
-#include <QApplication>
 #include <QLocale>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     // Before the window exists, which takes its texts and its layout direction
     // from the translations as it is made.
     const Translations translations(QLocale::system().uiLanguages());

@@ -3,7 +3,6 @@
 
 #include "Form1.h"
 
-#include "EventGuard.h"
 #include "FittingFont.h"
 #include "Form1Accessible.h"
 #include "MD5.h"
@@ -92,7 +91,7 @@ Form1::Form1(QWidget *parent)
     setTabOrder(m_input, m_output);
     m_go->setFocus();
 
-    connect(m_go, &QPushButton::clicked, this, [this] { EventGuard::run(this, [this] { go(); }); });
+    connect(m_go, &QPushButton::clicked, this, &Form1::go);
 }
 
 void Form1::changeEvent(QEvent *event)
