@@ -363,7 +363,9 @@ QRect LongLine::characterRect(int position) const
         return {};
     const int after = position + (m_text.at(position).isHighSurrogate() ? 2 : 1);
     const QTextLine line = shown.laidOut();
-    const int from = qRound(line.cursorToX(shown.offsetOf(position)));
+    // A character just after the input method's text stands after it.
+    const bool afterPreedit = shown.preeditAt >= 0 && position - shown.start == shown.preeditAt;
+    const int from = qRound(line.cursorToX(shown.offsetOf(position) + (afterPreedit ? int(shown.preeditLength) : 0)));
     const int to = qRound(line.cursorToX(shown.offsetOf(after)));
     return QRect(shown.left() + std::min(from, to), shown.line.y(), std::abs(to - from), shown.line.height());
 }
