@@ -298,23 +298,23 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument
 }
 
 // QLineEdit's menu. Its undo, redo and paste may put in a text of any length,
-// and run in the menu's events, not the box's: they run with QLineEdit's
-// layout unshaped too. Qt names each action by what it does.
+// and run in the menu's events, not the box's: they are laid out unshaped
+// too. Each is known by the slot it triggers, whatever its text says; Qt
+// connects them by the slots' names.
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const std::pair<QLatin1StringView, void (QLineEdit::*)()> edits[] = {
-        {QLatin1StringView("edit-undo"), &QLineEdit::undo},
-        {QLatin1StringView("edit-redo"), &QLineEdit::redo},
-        {QLatin1StringView("edit-paste"), &QLineEdit::paste}};
+    const std::pair<const char *, void (QLineEdit::*)()> edits[] = {
+        {SLOT(undo()), &QLineEdit::undo}, {SLOT(redo()), &QLineEdit::redo}, {SLOT(paste()), &QLineEdit::paste}};
     const QList<QAction *> actions = menu->actions();
     for (QAction *action : actions) {
-        for (const auto &[name, slot] : edits) {
-            if (action->objectName() != name)
-                continue;
-            disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, [this, slot] { editUnshaped([this, slot] { (this->*slot)(); }); });
+        for (const auto &[slotName, edit] : edits) {
+            if (disconnect(action, SIGNAL(triggered()), this, slotName)
+                || disconnect(action, &QAction::triggered, this, edit)) {
+                connect(action, &QAction::triggered, this,
+                        [this, edit] { editUnshaped([this, edit] { (this->*edit)(); }); });
+            }
         }
     }
     menu->popup(event->globalPos());
