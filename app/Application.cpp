@@ -42,12 +42,9 @@ Application::Application(int &argc, char **argv)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    // The error box comes before anything else the failed event would have
-    // been followed by.
-    if (m_failed && !m_reporting) {
-        reportAndEnd();
+    // Until the error box shows, nothing more is done on the user's behalf.
+    if (m_failed && !m_reporting && event->isInputEvent())
         return false;
-    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &) {
@@ -69,7 +66,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
             endOnStandardError("An unknown error occurred.");
     }
     m_failed = true;
-    // Should no other event come.
     try {
         QMetaObject::invokeMethod(this, &Application::reportAndEnd, Qt::QueuedConnection);
     } catch (const std::bad_alloc &) {
