@@ -282,7 +282,6 @@ void LongLine::layOut(const Frame &frame)
 {
     auto slice = std::make_unique<Slice>();
     SliceMaker maker(*slice, frame, m_preedit);
-    m_text = frame.text;
     m_cursor = frame.cursor;
     const qsizetype length = frame.text.size();
     const int cursor = frame.cursor;
@@ -361,7 +360,7 @@ QRect LongLine::characterRect(int position) const
     const Slice &shown = *m_slice;
     if (position < shown.start || position >= shown.end)
         return {};
-    const int after = position + (m_text.at(position).isHighSurrogate() ? 2 : 1);
+    const int after = position + (shown.layout.text().at(position - shown.start).isHighSurrogate() ? 2 : 1);
     const QTextLine line = shown.laidOut();
     // A character just after the input method's text stands after it.
     const bool afterPreedit = shown.preeditAt >= 0 && position - shown.start == shown.preeditAt;

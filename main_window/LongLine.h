@@ -109,7 +109,8 @@ private:
     qsizetype m_anchor = -1;
     int m_anchorShift = 0;
     Preedit m_preedit;
-    QString m_text;
+    // The frame's cursor; its text stays the box's alone, which may change
+    // it in place.
     int m_cursor = 0;
     std::unique_ptr<Slice> m_slice;
 };
