@@ -336,11 +336,6 @@ void LongLine::layOut(const Frame &frame)
     m_slice = std::move(slice);
 }
 
-QRect LongLine::contents() const
-{
-    return m_slice->contents;
-}
-
 int LongLine::positionAt(int x, QTextLine::CursorPosition between) const
 {
     return int(m_slice->positionOf(m_slice->laidOut().xToCursor(x - m_slice->left(), between)));

@@ -83,8 +83,6 @@ public:
 
     // The rest asks for a layout (isLaidOut()).
 
-    // Where the box's contents are.
-    QRect contents() const;
     // The text position at `x`, in the box's coordinates.
     int positionAt(int x, QTextLine::CursorPosition between = QTextLine::CursorBetweenCharacters) const;
     // Where in the input method's text `x` lies, or -1 if outside it.
@@ -102,7 +100,6 @@ public:
     struct Slice;
 
 private:
-
     // The scroll model: the text position at the left edge of what shows, and
     // how far left of that edge, in pixels, its cursor position lies; -1 for
     // the text's visual left end at the left edge.
