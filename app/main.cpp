@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 md5digest developers
 // SPDX-License-Identifier: MIT
 
+#include "Application.h"
 #include "DestroyedWindowCloser.h"
 #include "Form1.h"
 #include "Translations.h"
@@ -8,15 +9,13 @@
 #include "OwnPlugins.h"
 #endif
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
 #ifdef Q_OS_WIN
     // Linux's desktops set these for every Qt program, and there they stay.
     useOwnPluginsOnly();
 #endif
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     // Before the window exists, which takes its texts and its layout direction
     // from the translations as it is made.
     const Translations translations(Translations::desktopLanguages());

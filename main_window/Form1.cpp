@@ -5,7 +5,6 @@
 
 #include "ButtonAccessible.h"
 #include "ErrorBox.h"
-#include "EventGuard.h"
 #include "FittingFont.h"
 #include "FocusSelection.h"
 #include "Form1Accessible.h"
@@ -107,7 +106,7 @@ Form1::Form1(QWidget *parent)
     setTabOrder(m_input, m_output);
     m_go->setFocus();
 
-    connect(m_go, &QPushButton::clicked, this, [this] { EventGuard::run(this, [this] { go(); }); });
+    connect(m_go, &QPushButton::clicked, this, &Form1::go);
 }
 
 void Form1::changeEvent(QEvent *event)

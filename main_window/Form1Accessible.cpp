@@ -15,27 +15,19 @@
 
 namespace {
 
-bool makingQtsBoxInterface = false;
-
 // Called for each class of an object, from the most derived up, until one
 // gives an interface: the object's type decides, not the name it is called with.
+// Qt's cache keeps and deletes what it gives, the one interface of its object.
 QAccessibleInterface *form1Interface(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<Form1 *>(object))
         return new WindowAccessible(window);
     if (auto *notification = qobject_cast<Notification *>(object))
         return new QAccessibleWidget(notification, QAccessible::Notification);
-
     auto *box = qobject_cast<QLineEdit *>(object);
-    if (box == nullptr || qobject_cast<Form1 *>(box->parent()) == nullptr || makingQtsBoxInterface)
-        return nullptr;
-    // Qt's line-edit interface is not public API: only Qt's own factory,
-    // reached through this query, makes one. Qt's cache keeps and deletes it;
-    // the wrapper returned here takes its place as the box's interface.
-    makingQtsBoxInterface = true;
-    QAccessibleInterface *qt = QAccessible::queryAccessibleInterface(box);
-    makingQtsBoxInterface = false;
-    return qt != nullptr && qt->textInterface() != nullptr ? new TextBoxAccessible(qt) : nullptr;
+    if (box != nullptr && qobject_cast<Form1 *>(box->parent()) != nullptr)
+        return new TextBoxAccessible(box);
+    return nullptr;
 }
 
 } // namespace

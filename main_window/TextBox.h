@@ -3,40 +3,32 @@
 
 #pragma once
 
+#include "LongLine.h"
+
 #include <QBasicTimer>
 #include <QFont>
 #include <QLineEdit>
-#include <QList>
 #include <QPoint>
-#include <QTextLayout>
-#include <QTextLine>
 
 #include <functional>
-#include <memory>
-#include <vector>
+
+class CursorBlink;
 
 // A QLineEdit that, for a long text, lays out, paints and measures only the
-// text around what shows, so that a repaint costs what a box-width of text
-// costs, whatever the length. QLineEdit itself measures the whole text on every
-// paint, and keeps the scroll offset it maps the mouse and the input method
-// with in its own paint; for a long text, this box paints instead, keeps a
-// scroll model of its own, and answers the mouse, the input method and the
-// accessible geometry from it. Editing, selection, the clipboard, undo and the
-// context menu stay QLineEdit's, whose own layout of the whole text, which
-// nothing then shows, is made without shaping or font fallback. Short texts
-// are QLineEdit's in everything.
+// text around what shows (LongLine), so that a repaint costs what a box-width
+// of text costs, whatever the length. QLineEdit itself measures the whole text
+// on every paint, and keeps the scroll offset it maps the mouse and the input
+// method with in its own paint; for a long text, this box paints instead and
+// answers the mouse, the input method and the accessible geometry from its
+// LongLine. Editing, selection, the clipboard, undo and the context menu stay
+// QLineEdit's, whose own layout of the whole text, which nothing then shows, is
+// made without shaping or font fallback. Short texts are QLineEdit's in
+// everything.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    // Texts longer than this, in UTF-16 units, are drawn only around what
-    // shows. QLineEdit's own repaint of 512 units of the costliest mix
-    // measured (Latin, Cyrillic, CJK and emoji, with font fallback) takes
-    // about 7 ms, so a cursor blinking below it costs at most about 1.5% of a
-    // core; at 4096 units it takes about 75 ms.
-    static constexpr qsizetype longText = 512;
-
     explicit TextBox(QWidget *parent = nullptr);
     ~TextBox() override;
 
@@ -49,15 +41,12 @@ public:
     QFont shownFont() const;
 
     // Runs `edit`, which may put a text of any length into the box (a paste,
-    // a screen reader's new text), with QLineEdit's layout the quick one, then
+    // a screen reader's new text), with QLineEdit's own layout unshaped, then
     // shows the text as it turned out.
-    void editQuickly(const std::function<void()> &edit);
+    void editUnshaped(const std::function<void()> &edit);
 
-    // The character at `offset` where the box shows it, in the box's
-    // coordinates; for a long text, empty if it is not near what shows.
-    QRect characterRect(int offset) const;
-    // The character at `point`, in the box's coordinates.
-    int offsetAt(const QPoint &point) const;
+    // The line as the box shows it now, in the box's coordinates.
+    const LongLine &line() const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -79,43 +68,28 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    struct View;
-
-    const View &view() const;
-    void changed();
-    void layOutQuickly(bool quickly);
-    void setFontAsIs(const QFont &font);
+    LongLine::Frame frame() const;
+    void showTextOrCursorChange();
+    void setLineEditUnshaped(bool unshaped);
+    void setLineEditFont(const QFont &font);
+    int cursorWidth() const;
     void restartBlinking();
-    int positionAt(int x, QTextLine::CursorPosition between = QTextLine::CursorBetweenCharacters) const;
+
+    // The mouse, as QLineEdit takes it (TextBoxMouse.cpp).
     void moveCursorTo(int position, bool mark);
     void selectWordAt(int position);
-    int preeditOffsetAt(int x) const;
     bool inSelection(int x) const;
     void startDrag();
 
-    // The scroll model: the text position at the left edge of what shows, and
-    // how far left of that edge, in pixels, its cursor position lies; -1 for
-    // the text's visual left end at the left edge.
-    mutable qsizetype m_anchor = -1;
-    mutable int m_anchorShift = 0;
-    mutable std::unique_ptr<View> m_view;
+    mutable LongLine m_line;
 
-    // Whether font() is the quick one, and the font shown meanwhile.
-    bool m_quick = false;
-    bool m_settingFont = false;
+    // Whether font(), which QLineEdit lays its whole text out in, is the
+    // unshaped one, and the font shown meanwhile.
+    bool m_lineEditUnshaped = false;
+    bool m_settingLineEditFont = false;
     QFont m_shownFont;
 
-    // The input method's text being composed, as its last event gave it.
-    QString m_preedit;
-    // A QList of these grows by memmove, which fortify cannot check: the
-    // program would have no fortified call, and hardening-check would call it
-    // unfortified.
-    std::vector<QTextLayout::FormatRange> m_preeditFormats;
-    int m_preeditCursor = 0;
-    bool m_preeditHidesCursor = false;
-
-    QBasicTimer m_blinkTimer;
-    bool m_blinkOn = true;
+    CursorBlink *m_blink;
     QBasicTimer m_tripleClickTimer;
     QPoint m_tripleClickAt;
     QBasicTimer m_dragTimer;

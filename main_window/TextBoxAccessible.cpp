@@ -4,146 +4,195 @@
 
 #include "TextBox.h"
 
-TextBoxAccessible::TextBoxAccessible(QAccessibleInterface *qt)
-    : m_qt(qt)
-    , m_qtText(qt->textInterface())
-    , m_qtEditable(qt->editableTextInterface())
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QValidator>
+
+TextBoxAccessible::TextBoxAccessible(QLineEdit *box)
+    : QAccessibleWidget(box, QAccessible::EditableText)
 {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
-bool TextBoxAccessible::isValid() const { return m_qt->isValid(); }
-QObject *TextBoxAccessible::object() const { return m_qt->object(); }
-QWindow *TextBoxAccessible::window() const { return m_qt->window(); }
-
-QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
-TextBoxAccessible::relations(QAccessible::Relation match) const
+QLineEdit *TextBoxAccessible::box() const
 {
-    return m_qt->relations(match);
+    return static_cast<QLineEdit *>(widget());
 }
 
-QAccessibleInterface *TextBoxAccessible::focusChild() const { return m_qt->focusChild(); }
-QAccessibleInterface *TextBoxAccessible::childAt(int x, int y) const { return m_qt->childAt(x, y); }
-QAccessibleInterface *TextBoxAccessible::parent() const { return m_qt->parent(); }
-QAccessibleInterface *TextBoxAccessible::child(int index) const { return m_qt->child(index); }
-int TextBoxAccessible::childCount() const { return m_qt->childCount(); }
-
-int TextBoxAccessible::indexOfChild(const QAccessibleInterface *child) const
+bool TextBoxAccessible::showsText() const
 {
-    return m_qt->indexOfChild(child);
+    return box()->echoMode() == QLineEdit::Normal;
 }
 
-QString TextBoxAccessible::text(QAccessible::Text t) const { return m_qt->text(t); }
+QString TextBoxAccessible::text(QAccessible::Text t) const
+{
+    QString text;
+    if (t == QAccessible::Value) {
+        if (showsText())
+            text = box()->text();
+        else if (box()->echoMode() != QLineEdit::NoEcho)
+            text = QString(box()->text().size(), u'*');
+    }
+    if (text.isEmpty())
+        text = QAccessibleWidget::text(t);
+    if (text.isEmpty() && t == QAccessible::Description)
+        text = box()->placeholderText();
+    return text;
+}
+
+void TextBoxAccessible::setBoxText(const QString &text)
+{
+    QString newText = text;
+    int position = 0;
+    if (box()->validator() != nullptr && box()->validator()->validate(newText, position) != QValidator::Acceptable)
+        return;
+    if (auto *textBox = qobject_cast<TextBox *>(box()))
+        textBox->editUnshaped([textBox, &newText] { textBox->setText(newText); });
+    else
+        box()->setText(newText);
+}
+
 void TextBoxAccessible::setText(QAccessible::Text t, const QString &text)
 {
-    edit([this, t, &text] { m_qt->setText(t, text); });
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    setBoxText(text);
 }
 
-void TextBoxAccessible::edit(const std::function<void()> &change)
+QAccessible::State TextBoxAccessible::state() const
 {
-    if (auto *box = qobject_cast<TextBox *>(object()))
-        box->editQuickly(change);
+    QAccessible::State state = QAccessibleWidget::state();
+    if (box()->isReadOnly())
+        state.readOnly = true;
     else
-        change();
+        state.editable = true;
+    if (!showsText())
+        state.passwordEdit = true;
+    state.selectableText = true;
+    return state;
 }
-
-void TextBoxAccessible::deleteText(int startOffset, int endOffset)
-{
-    edit([&] { m_qtEditable->deleteText(startOffset, endOffset); });
-}
-
-void TextBoxAccessible::insertText(int offset, const QString &text)
-{
-    edit([&] { m_qtEditable->insertText(offset, text); });
-}
-
-void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
-{
-    edit([&] { m_qtEditable->replaceText(startOffset, endOffset, text); });
-}
-QRect TextBoxAccessible::rect() const { return m_qt->rect(); }
-QAccessible::Role TextBoxAccessible::role() const { return m_qt->role(); }
-QAccessible::State TextBoxAccessible::state() const { return m_qt->state(); }
-QColor TextBoxAccessible::foregroundColor() const { return m_qt->foregroundColor(); }
-QColor TextBoxAccessible::backgroundColor() const { return m_qt->backgroundColor(); }
 
 void *TextBoxAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface && m_qtEditable != nullptr)
+    if (type == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
-    return m_qt->interface_cast(type);
+    return QAccessibleWidget::interface_cast(type);
 }
 
 void TextBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
-    m_qtText->selection(selectionIndex, startOffset, endOffset);
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0)
+        return;
+    *startOffset = box()->selectionStart();
+    *endOffset = box()->selectionEnd();
 }
 
-int TextBoxAccessible::selectionCount() const { return m_qtText->selectionCount(); }
+int TextBoxAccessible::selectionCount() const
+{
+    return box()->hasSelectedText() ? 1 : 0;
+}
 
 void TextBoxAccessible::addSelection(int startOffset, int endOffset)
 {
-    m_qtText->addSelection(startOffset, endOffset);
+    setSelection(0, startOffset, endOffset);
 }
 
-void TextBoxAccessible::removeSelection(int selectionIndex) { m_qtText->removeSelection(selectionIndex); }
+void TextBoxAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        box()->deselect();
+}
 
 void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
-    m_qtText->setSelection(selectionIndex, startOffset, endOffset);
+    if (selectionIndex == 0)
+        box()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int TextBoxAccessible::cursorPosition() const { return m_qtText->cursorPosition(); }
-void TextBoxAccessible::setCursorPosition(int position) { m_qtText->setCursorPosition(position); }
+int TextBoxAccessible::cursorPosition() const
+{
+    return box()->cursorPosition();
+}
+
+void TextBoxAccessible::setCursorPosition(int position)
+{
+    box()->setCursorPosition(position);
+}
 
 QString TextBoxAccessible::text(int startOffset, int endOffset) const
 {
-    return m_qtText->text(startOffset, endOffset);
+    if (startOffset > endOffset || !showsText())
+        return {};
+    return box()->text().mid(startOffset, endOffset - startOffset);
 }
 
+// -2 is the cursor, to AT-SPI.
 QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    return m_qtText->textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    if (!showsText()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
+                                                      startOffset, endOffset);
 }
 
 QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int *startOffset, int *endOffset) const
 {
-    return m_qtText->textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    if (!showsText()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
+                                                     startOffset, endOffset);
 }
 
 QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int *startOffset, int *endOffset) const
 {
-    return m_qtText->textAtOffset(offset, boundaryType, startOffset, endOffset);
+    if (!showsText()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
+                                                  startOffset, endOffset);
 }
 
-int TextBoxAccessible::characterCount() const { return m_qtText->characterCount(); }
-// Qt's measure the line from its start, unscrolled, and from the box's edge;
-// the box knows where its characters are. For a long text, Qt's
-// measurements would lay out the whole line.
+int TextBoxAccessible::characterCount() const
+{
+    return int(box()->text().size());
+}
+
+// The box knows where it shows its characters, scrolled or not.
 QRect TextBoxAccessible::characterRect(int offset) const
 {
-    const auto *box = qobject_cast<const TextBox *>(object());
-    if (box == nullptr)
-        return m_qtText->characterRect(offset);
-    const QRect character = box->characterRect(offset);
-    return character.isEmpty() ? QRect() : character.translated(box->mapToGlobal(QPoint()));
+    const auto *textBox = qobject_cast<const TextBox *>(box());
+    if (textBox == nullptr || offset < 0 || offset >= characterCount())
+        return {};
+    const QRect character = textBox->line().characterRect(offset);
+    return character.isEmpty() ? QRect() : character.translated(textBox->mapToGlobal(QPoint()));
 }
 
 int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
 {
-    const auto *box = qobject_cast<const TextBox *>(object());
-    if (box == nullptr)
-        return m_qtText->offsetAtPoint(point);
-    return box->offsetAt(box->mapFromGlobal(point));
+    const QPoint at = box()->mapFromGlobal(point);
+    if (const auto *textBox = qobject_cast<const TextBox *>(box()))
+        return textBox->line().positionAt(at.x(), QTextLine::CursorOnCharacter);
+    return box()->cursorPositionAt(at);
 }
 
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    m_qtText->scrollToSubstring(startIndex, endIndex);
+    box()->setCursorPosition(endIndex);
+    box()->setCursorPosition(startIndex);
 }
 
 // A box's text is plain: one run, with no attributes, from its start to its end.
@@ -152,4 +201,19 @@ QString TextBoxAccessible::attributes(int, int *startOffset, int *endOffset) con
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
+}
+
+void TextBoxAccessible::deleteText(int startOffset, int endOffset)
+{
+    setBoxText(box()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void TextBoxAccessible::insertText(int offset, const QString &text)
+{
+    setBoxText(box()->text().insert(offset, text));
+}
+
+void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    setBoxText(box()->text().replace(startOffset, endOffset - startOffset, text));
 }

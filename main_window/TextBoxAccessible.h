@@ -2,44 +2,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAccessibleInterface>
+#include <QAccessibleWidget>
 
-#include <functional>
+class QLineEdit;
 
-// What assistive technology gets from a text box: Qt's own line-edit
-// interface, except that the text's attribute runs cover the text. Qt's give
-// an empty run at every offset, and a screen reader that reads a box by its
-// runs (Orca 43) then leaves out the box's last character.
-//
-// New texts from assistive technology are laid out as a paste is
-// (TextBox::editQuickly).
-class TextBoxAccessible : public QAccessibleInterface,
+// What assistive technology gets from a text box: what Qt's own line-edit
+// interface gives, made through QLineEdit's public API (Qt's interface is not
+// public, and only Qt's factory makes one), except that
+// - the text's attribute runs cover the text: Qt's give an empty run at every
+//   offset, and a screen reader that reads a box by its runs (Orca 43) then
+//   leaves out the box's last character;
+// - a TextBox's character places come from its line (TextBox::line()), as it
+//   shows them, and new texts are laid out as a paste is
+//   (TextBox::editUnshaped).
+class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface
 {
 public:
-    // Answers as `qt`, Qt's interface for the same box, which Qt's cache
-    // keeps and deletes.
-    explicit TextBoxAccessible(QAccessibleInterface *qt);
+    explicit TextBoxAccessible(QLineEdit *box);
 
-    bool isValid() const override;
-    QObject *object() const override;
-    QWindow *window() const override;
-    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
-    relations(QAccessible::Relation match) const override;
-    QAccessibleInterface *focusChild() const override;
-    QAccessibleInterface *childAt(int x, int y) const override;
-    QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
-    QRect rect() const override;
-    QAccessible::Role role() const override;
     QAccessible::State state() const override;
-    QColor foregroundColor() const override;
-    QColor backgroundColor() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
@@ -67,9 +52,8 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
-    void edit(const std::function<void()> &change);
-
-    QAccessibleInterface *m_qt;
-    QAccessibleTextInterface *m_qtText;
-    QAccessibleEditableTextInterface *m_qtEditable;
+    QLineEdit *box() const;
+    bool showsText() const;
+    // The box's text set to `text`, unless its validator refuses it.
+    void setBoxText(const QString &text);
 };

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -79,6 +81,8 @@ private slots:
     void shouldGiveScreenReadersEachBoxTextAsOneRun_data();
     void shouldGiveScreenReadersEachBoxTextAsOneRun();
     void shouldBlinkTheCursorOnALongText();
+    void shouldLeaveBlinkingToQLineEditOnceALongTextBecomesShort();
+    void shouldGiveEachBoxOneAccessibleInterface();
 
 private:
     QFont m_defaultFont;
@@ -548,6 +552,56 @@ void Form1Test::shouldBlinkTheCursorOnALongText()
     QCOMPARE(m_input->text(), longText);
     QCOMPARE(QApplication::cursorFlashTime(), desktopRate);
     QVERIFY(repaintsWithin(m_input, 1500) >= 2);
+}
+
+// QLineEdit blinks a short text's cursor; a long text's own blinking stops
+// as the text becomes short.
+void Form1Test::shouldLeaveBlinkingToQLineEditOnceALongTextBecomesShort()
+{
+    m_input->setFocus();
+    QTRY_VERIFY(m_input->hasFocus());
+    m_input->setText(TestTexts::ofSize(TestTexts::Script::Mixed, 32 * 1024));
+    m_input->setText(QStringLiteral("abc"));
+
+    struct TimerCounter : QObject
+    {
+        std::set<std::pair<QObject *, int>> timers;
+        int ticks = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Timer) {
+                timers.emplace(watched, static_cast<QTimerEvent *>(event)->timerId());
+                ++ticks;
+            }
+            return false;
+        }
+    } counter;
+    QList<QObject *> parts = m_input->findChildren<QObject *>();
+    parts.append(m_input);
+    for (QObject *part : parts)
+        part->installEventFilter(&counter);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.ticks >= 6, 120000);
+    QCOMPARE(counter.timers.size(), 1u);
+}
+
+// Qt's cache holds one interface for each object: a second one for a box
+// would stay there beside it (and a debug build of Qt asserts).
+void Form1Test::shouldGiveEachBoxOneAccessibleInterface()
+{
+    for (QLineEdit *box : {m_input, m_output}) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible && accessible->textInterface());
+        QCOMPARE(accessible->object(), box);
+        // Qt numbers the interfaces in the order it makes them, so any other
+        // made with this one has a number next to its.
+        const QAccessible::Id id = QAccessible::uniqueId(accessible);
+        int forTheBox = 0;
+        for (QAccessible::Id near = id - 4; near != id + 5; ++near) {
+            const QAccessibleInterface *other = QAccessible::accessibleInterface(near);
+            forTheBox += other != nullptr && other->object() == box;
+        }
+        QCOMPARE(forTheBox, 1);
+    }
 }
 
 QTEST_MAIN(Form1Test)

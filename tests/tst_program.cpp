@@ -410,6 +410,8 @@ void ProgramTest::shouldReportRunningOutOfMemoryAndEnd_data()
     QTest::newRow("paste") << tight + QStringList{"DRIVER_MEMORY_ROOM_AT=paste"};
     QTest::newRow("paste from the context menu")
         << tight + QStringList{"DRIVER_MEMORY_ROOM_AT=paste", "DRIVER_PASTE_BY=menu"};
+    QTest::newRow("a screen reader's edit")
+        << tight + QStringList{"DRIVER_MEMORY_ROOM_AT=paste", "DRIVER_PASTE_BY=screen-reader"};
     QTest::newRow("Go") << tight + QStringList{"DRIVER_MEMORY_ROOM_AT=go"};
 }
 

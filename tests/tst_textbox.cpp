@@ -15,12 +15,16 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCharFormat>
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using TestTexts::Script;
 
@@ -62,6 +66,11 @@ private slots:
     void shouldGiveScreenReadersTheCharacterAtTheCursor();
     void shouldShowCopyUndoAndRedoAPasteWhole_data();
     void shouldShowCopyUndoAndRedoAPasteWhole();
+    void shouldLayOutAPasteFromTheMenuUnshaped_data();
+    void shouldLayOutAPasteFromTheMenuUnshaped();
+    void shouldGiveTheInputMethodTheTextAroundTheCursor_data();
+    void shouldGiveTheInputMethodTheTextAroundTheCursor();
+    void shouldHideAPasswordsLastCharacterOnALongText();
 
 private:
     void addLongTexts();
@@ -104,7 +113,7 @@ void TextBoxTest::addLongTexts()
     QTest::addColumn<Qt::LayoutDirection>("direction");
 
     // At the limit, the box is QLineEdit in everything.
-    const QString limit = TestTexts::ofSize(Script::Mixed, 1024).left(TextBox::longText);
+    const QString limit = TestTexts::ofSize(Script::Mixed, 1024).left(LongLine::longText);
     QTest::addRow("mixed at the limit, at the start") << limit << 0 << Qt::LeftToRight;
     QTest::addRow("mixed at the limit, at the end") << limit << -1 << Qt::LeftToRight;
 
@@ -115,7 +124,7 @@ void TextBoxTest::addLongTexts()
          {std::tuple("ascii", Script::Ascii, Qt::LeftToRight), std::tuple("mixed", Script::Mixed, Qt::LeftToRight),
           std::tuple("chat", Script::Chat, Qt::LeftToRight), std::tuple("hebrew", Script::Hebrew, Qt::RightToLeft)}) {
         const QString text = TestTexts::ofSize(script, bytes);
-        QVERIFY(text.size() > 8 * TextBox::longText);
+        QVERIFY(text.size() > 8 * LongLine::longText);
         QTest::addRow("%s at the start", name) << text << 0 << direction;
         QTest::addRow("%s in the middle", name) << text << int(text.size() / 2) << direction;
         QTest::addRow("%s at the end", name) << text << -1 << direction;
@@ -332,6 +341,124 @@ void TextBoxTest::shouldShowCopyUndoAndRedoAPasteWhole()
     QCOMPARE(m_box->text(), QString());
     QTest::keyClick(m_box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(m_box->text(), text);
+}
+
+void TextBoxTest::shouldLayOutAPasteFromTheMenuUnshaped_data()
+{
+    QTest::addColumn<bool>("shortcutsHidden");
+    QTest::newRow("shortcuts in the menu") << false;
+    QTest::newRow("shortcuts hidden from menus") << true;
+}
+
+// Whatever the menu's texts, its paste is laid out as a paste by the keys is:
+// QLineEdit's font is the unshaped one before the text comes.
+void TextBoxTest::shouldLayOutAPasteFromTheMenuUnshaped()
+{
+    QFETCH(bool, shortcutsHidden);
+    const bool hiddenBefore = QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus);
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, shortcutsHidden);
+    const auto restore = qScopeGuard(
+        [hiddenBefore] { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, hiddenBefore); });
+    const QString text = TestTexts::ofSize(Script::Chat, 64 * 1024);
+    QGuiApplication::clipboard()->setText(text);
+    m_box->setFocus();
+    QTRY_VERIFY(m_box->hasFocus());
+
+    struct FontWatcher : QObject
+    {
+        QLineEdit *box = nullptr;
+        std::optional<bool> unshapedBeforeText;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::FontChange && !unshapedBeforeText)
+                unshapedBeforeText = box->text().isEmpty() && (box->font().styleStrategy() & QFont::PreferNoShaping);
+            return false;
+        }
+    } watcher;
+    watcher.box = m_box;
+    m_box->installEventFilter(&watcher);
+
+    const QPoint at = m_box->rect().center();
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, at, m_box->mapToGlobal(at));
+    QApplication::sendEvent(m_box, &opening);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QAction *paste = nullptr;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text().startsWith(QLatin1String("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    QCOMPARE(paste->text().contains(u'\t'), !shortcutsHidden);
+    paste->trigger();
+    menu->close();
+    m_box->removeEventFilter(&watcher);
+
+    QCOMPARE(m_box->text(), text);
+    QCOMPARE(watcher.unshapedBeforeText, std::optional<bool>(true));
+}
+
+void TextBoxTest::shouldGiveTheInputMethodTheTextAroundTheCursor_data()
+{
+    addLongTexts();
+}
+
+// Input methods send the surrounding text to their engine at every change: a
+// long text's is what a short text's would be, around the cursor, with the
+// cursor and the anchor in it.
+void TextBoxTest::shouldGiveTheInputMethodTheTextAroundTheCursor()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    fill(text, cursor);
+    const int position = m_box->cursorPosition();
+    const int selected = std::min(10, position);
+    m_box->setSelection(position - selected, selected);
+    QCOMPARE(m_box->cursorPosition(), position);
+
+    QInputMethodQueryEvent query(Qt::ImSurroundingText | Qt::ImCursorPosition | Qt::ImAnchorPosition);
+    QApplication::sendEvent(m_box, &query);
+    const QString surrounding = query.value(Qt::ImSurroundingText).toString();
+    const int cursorInIt = query.value(Qt::ImCursorPosition).toInt();
+    const int anchorInIt = query.value(Qt::ImAnchorPosition).toInt();
+
+    QVERIFY2(surrounding.size() <= 2 * LongLine::longText, qPrintable(QString::number(surrounding.size())));
+    QVERIFY(cursorInIt >= 0 && cursorInIt <= surrounding.size());
+    const int from = position - cursorInIt;
+    QCOMPARE(surrounding, text.mid(from, surrounding.size()));
+    QCOMPARE(anchorInIt, cursorInIt - selected);
+    QVERIFY(from == 0 || surrounding.size() > LongLine::longText / 2);
+}
+
+// QLineEdit shows a password's last character for a moment, from a timer of
+// its own beside the cursor's: that goes on with a long text too.
+void TextBoxTest::shouldHideAPasswordsLastCharacterOnALongText()
+{
+    struct ShowingLastCharacter : QProxyStyle
+    {
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_LineEdit_PasswordMaskDelay)
+                return 300;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    ShowingLastCharacter style;
+    TextBox box;
+    box.setStyle(&style);
+    box.setMaxLength(std::numeric_limits<int>::max());
+    box.setEchoMode(QLineEdit::Password);
+    box.setText(QString(4 * LongLine::longText, u'a'));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    QTRY_VERIFY(box.hasFocus());
+
+    QTest::keyClick(&box, Qt::Key_X);
+    QVERIFY(box.displayText().endsWith(u'x'));
+    QTRY_VERIFY_WITH_TIMEOUT(!box.displayText().contains(u'x'), 120000);
 }
 
 QTEST_MAIN(TextBoxTest)

@@ -17,7 +17,8 @@
 //       "pasted", "painted" and "answered" with the wall clock in ms, and
 //       quits once the output box is painted with the answer.
 //       With DRIVER_PASTE_BY=menu it pastes through the input box's context
-//       menu rather than Ctrl+V.
+//       menu rather than Ctrl+V, with DRIVER_PASTE_BY=screen-reader it puts the
+//       text in as a screen reader does, through the box's accessible text.
 //       Reports an error box, as for DRIVER_TEXT, and closes it. With
 //       DRIVER_MEMORY_ROOM=BYTES and DRIVER_MEMORY_ROOM_AT=paste or go, the
 //       process may then map only that much more memory than it has mapped
@@ -30,6 +31,7 @@
 #include "MappedFiles.h"
 #include "TestTexts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -216,6 +218,18 @@ void pasteFromContextMenu(QLineEdit *box)
     report(QStringLiteral("no paste in the context menu"));
 }
 
+// Puts `text` in the box as a screen reader's edit does.
+void insertAsAScreenReader(QLineEdit *box, const QString &text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleEditableTextInterface *editable = accessible != nullptr ? accessible->editableTextInterface() : nullptr;
+    if (editable == nullptr) {
+        report(QStringLiteral("no editable text for screen readers"));
+        return;
+    }
+    editable->insertText(0, text);
+}
+
 void pasteAndGo(const Controls &controls, const QString &text)
 {
     reportErrorBox(controls.form);
@@ -224,8 +238,11 @@ void pasteAndGo(const Controls &controls, const QString &text)
     // The paste lays the text out before it returns: that counts too.
     limitMemoryAt(QLatin1StringView("paste"));
     report(QStringLiteral("pasting ") + wallClockMs());
-    if (qEnvironmentVariable("DRIVER_PASTE_BY") == QLatin1String("menu"))
+    const QString pasteBy = qEnvironmentVariable("DRIVER_PASTE_BY");
+    if (pasteBy == QLatin1String("menu"))
         pasteFromContextMenu(controls.input);
+    else if (pasteBy == QLatin1String("screen-reader"))
+        insertAsAScreenReader(controls.input, text);
     else
         QTest::keyClick(controls.input, Qt::Key_V, Qt::ControlModifier);
     report(QStringLiteral("pasted ") + wallClockMs());
@@ -239,6 +256,9 @@ void pasteAndGo(const Controls &controls, const QString &text)
     if (goFile.isEmpty()) {
         // As a user clicks: once the paste shows.
         auto *shown = new OnPaint(controls.input, [go] {
+            // No user can click past an error box.
+            if (QApplication::activeModalWidget() != nullptr)
+                return;
             report(QStringLiteral("painted ") + wallClockMs());
             limitMemoryAt(QLatin1StringView("go"));
             QTest::mouseClick(go, Qt::LeftButton);

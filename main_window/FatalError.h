@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 md5digest developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+// The error that ends the program, shown in the error box (ErrorBox), after
+// which the program ends with a failure status.
+namespace FatalError {
+
+// The sentences for what carries none of its own.
+QString outOfMemory();
+QString unknown();
+
+} // namespace FatalError
