@@ -307,6 +307,9 @@ void TranslationsTest::shouldKeepTheScriptTheEnvironmentNames_data()
 // Qt's own list leaves out a modifier of the setting, which here names the script.
 void TranslationsTest::shouldKeepTheScriptTheEnvironmentNames()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps the desktop's languages in its settings, not in these variables");
+#endif
     QFETCH(QByteArray, languageVariable);
     QFETCH(QByteArray, lang);
     QFETCH(QString, outputName);
