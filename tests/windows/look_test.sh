@@ -31,9 +31,7 @@ case $scenario in
 esac
 scale=$((dpi * 100 / 96))
 
-cmake -E chdir "$work" cmake -E tar xf "$zip"
-program=$(find "$work" -name md5digest.exe)
-[[ -n $program ]] || fail "no md5digest.exe in $zip"
+unpack_zip "$zip"
 
 new_prefix "$scenario"
 load_windows_places "$test_facts"

@@ -13,9 +13,7 @@ source "$(dirname "$0")/wine_session.sh"
 zip=$1
 test_facts=$2
 
-cmake -E chdir "$work" cmake -E tar xf "$zip"
-program=$(find "$work" -name md5digest.exe)
-[[ -n $program ]] || fail "no md5digest.exe in $zip"
+unpack_zip "$zip"
 stray=$work/elsewhere
 cp -a "$(dirname "$program")/plugins" "$stray"
 ls "$stray"/platforms/*.dll "$stray"/styles/*.dll >/dev/null || fail "the zip holds no platform and style plugins"

@@ -14,9 +14,7 @@ source "$(dirname "$0")/wine_session.sh"
 zip=$1
 test_facts=$2
 
-cmake -E chdir "$work" cmake -E tar xf "$zip"
-program=$(find "$work" -name md5digest.exe)
-[[ -n $program ]] || fail "no md5digest.exe in $zip"
+unpack_zip "$zip"
 
 no_error_box() { ! has_window "$error_title"; }
 

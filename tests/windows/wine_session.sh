@@ -28,6 +28,14 @@ new_prefix() {
     prefixes+=("$WINEPREFIX")
 }
 
+# unpack_zip ZIP: unpacks the portable zip in scratch and sets program to
+# the md5digest.exe in it.
+unpack_zip() {
+    cmake -E chdir "$work" cmake -E tar xf "$1"
+    program=$(find "$work" -name md5digest.exe)
+    [[ -n $program ]] || fail "no md5digest.exe in $1"
+}
+
 # start_program PROGRAM LOCALE: starts the Windows PROGRAM in WINEPREFIX in
 # that locale, whose code page becomes the active ANSI code page, and sets
 # program_pid.
