@@ -41,32 +41,32 @@
     <message>
         <source>it wrote nothing</source>
         <extracomment>Why the digest library gave no digest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o, heç nə yazmayıb</translation>
     </message>
     <message>
         <source>its byte %1 of 32 is 0x%2, which is no hexadecimal digit</source>
         <extracomment>Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>onun yazdığı 32 baytdan %1 nömrəli bayt 0x%2 qiymətindədir və onaltılıq rəqəm deyil</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 gave no digest: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 what is wrong with what it wrote.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 qovluğundakı «%1» yoxlama cəmi kitabxanası yoxlama cəmi vermədi: %3.</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which is neither in its folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library that it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ona «%1» lazımdır, amma bu fayl nə onun qovluğunda, nə də sistem qovluğundadır</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which needs &quot;%2&quot;, which is neither in their folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library beside it that it needs, %2 that of a library which that one needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ona «%1» lazımdır, ona isə «%2» lazımdır, amma bu fayl nə onların qovluğunda, nə də sistem qovluğundadır</translation>
     </message>
     <message>
         <source>it wrote only %1 of the 32 hexadecimal digits</source>
         <extracomment>Why the digest library gave no digest. %1 is how many digits it wrote, 1 to 31.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o, 32 onaltılıq rəqəmdən yalnız %1 ədədini yazıb</translation>
     </message>
 </context>
 <context>

@@ -41,32 +41,32 @@
     <message>
         <source>it wrote nothing</source>
         <extracomment>Why the digest library gave no digest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no escribió nada</translation>
     </message>
     <message>
         <source>its byte %1 of 32 is 0x%2, which is no hexadecimal digit</source>
         <extracomment>Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su byte %1 de 32 es 0x%2, que no es un dígito hexadecimal</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 gave no digest: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 what is wrong with what it wrote.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca de resumen «%1» en %2 no dio ningún resumen: %3.</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which is neither in its folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library that it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>necesita «%1», que no está ni en su carpeta ni en la carpeta del sistema</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which needs &quot;%2&quot;, which is neither in their folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library beside it that it needs, %2 that of a library which that one needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>necesita «%1», que a su vez necesita «%2», que no está ni en la carpeta de ambas ni en la carpeta del sistema</translation>
     </message>
     <message>
         <source>it wrote only %1 of the 32 hexadecimal digits</source>
         <extracomment>Why the digest library gave no digest. %1 is how many digits it wrote, 1 to 31.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escribió solo %1 de los 32 dígitos hexadecimales</translation>
     </message>
 </context>
 <context>

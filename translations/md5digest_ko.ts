@@ -41,32 +41,32 @@
     <message>
         <source>it wrote nothing</source>
         <extracomment>Why the digest library gave no digest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아무것도 쓰지 않았습니다</translation>
     </message>
     <message>
         <source>its byte %1 of 32 is 0x%2, which is no hexadecimal digit</source>
         <extracomment>Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>쓴 32바이트 중 %1번째 바이트는 0x%2이며 16진수 숫자가 아닙니다</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 gave no digest: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 what is wrong with what it wrote.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2에 있는 다이제스트 라이브러리 “%1”이(가) 다이제스트를 돌려주지 않았습니다: %3.</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which is neither in its folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library that it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”이(가) 필요하지만 라이브러리 폴더에도 시스템 폴더에도 없습니다</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which needs &quot;%2&quot;, which is neither in their folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library beside it that it needs, %2 that of a library which that one needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”이(가) 필요하고 그 파일에는 “%2”이(가) 필요하지만, 이 파일이 두 라이브러리의 폴더에도 시스템 폴더에도 없습니다</translation>
     </message>
     <message>
         <source>it wrote only %1 of the 32 hexadecimal digits</source>
         <extracomment>Why the digest library gave no digest. %1 is how many digits it wrote, 1 to 31.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>16진수 32자리 중 %1자리만 썼습니다</translation>
     </message>
 </context>
 <context>

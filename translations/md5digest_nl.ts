@@ -41,32 +41,32 @@
     <message>
         <source>it wrote nothing</source>
         <extracomment>Why the digest library gave no digest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ze heeft niets geschreven</translation>
     </message>
     <message>
         <source>its byte %1 of 32 is 0x%2, which is no hexadecimal digit</source>
         <extracomment>Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>byte %1 van de 32 die ze schreef is 0x%2, wat geen hexadecimaal cijfer is</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 gave no digest: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 what is wrong with what it wrote.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De controlesombibliotheek ‘%1’ in %2 heeft geen controlesom gegeven: %3.</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which is neither in its folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library that it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ze heeft ‘%1’ nodig, dat noch in haar map noch in de systeemmap staat</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which needs &quot;%2&quot;, which is neither in their folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library beside it that it needs, %2 that of a library which that one needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ze heeft ‘%1’ nodig, dat ‘%2’ nodig heeft, dat noch in hun map noch in de systeemmap staat</translation>
     </message>
     <message>
         <source>it wrote only %1 of the 32 hexadecimal digits</source>
         <extracomment>Why the digest library gave no digest. %1 is how many digits it wrote, 1 to 31.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ze heeft maar %1 van de 32 hexadecimale cijfers geschreven</translation>
     </message>
 </context>
 <context>

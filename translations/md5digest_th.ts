@@ -41,32 +41,32 @@
     <message>
         <source>it wrote nothing</source>
         <extracomment>Why the digest library gave no digest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้เขียนอะไรออกมาเลย</translation>
     </message>
     <message>
         <source>its byte %1 of 32 is 0x%2, which is no hexadecimal digit</source>
         <extracomment>Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ไบต์ที่ %1 จาก 32 ไบต์ที่เขียนออกมาคือ 0x%2 ซึ่งไม่ใช่เลขฐานสิบหก</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 gave no digest: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 what is wrong with what it wrote.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ไลบรารีคำนวณไดเจสต์ “%1” ใน %2 ไม่ได้ให้ไดเจสต์: %3</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which is neither in its folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library that it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้ “%1” ซึ่งไม่อยู่ทั้งในโฟลเดอร์ของไลบรารีและในโฟลเดอร์ระบบ</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which needs &quot;%2&quot;, which is neither in their folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library beside it that it needs, %2 that of a library which that one needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ต้องใช้ “%1” ซึ่งต้องใช้ “%2” อีกต่อหนึ่ง แต่ไฟล์นั้นไม่อยู่ทั้งในโฟลเดอร์ของทั้งสองและในโฟลเดอร์ระบบ</translation>
     </message>
     <message>
         <source>it wrote only %1 of the 32 hexadecimal digits</source>
         <extracomment>Why the digest library gave no digest. %1 is how many digits it wrote, 1 to 31.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>เขียนออกมาเพียง %1 หลักจากเลขฐานสิบหก 32 หลัก</translation>
     </message>
 </context>
 <context>

@@ -41,32 +41,32 @@
     <message>
         <source>it wrote nothing</source>
         <extracomment>Why the digest library gave no digest.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它沒有寫入任何內容</translation>
     </message>
     <message>
         <source>its byte %1 of 32 is 0x%2, which is no hexadecimal digit</source>
         <extracomment>Why the digest library gave no digest. %1 is where the byte lies (1 to 32), %2 the byte in hexadecimal (as FF).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它寫入的 32 個位元組中，第 %1 個位元組為 0x%2，不是十六進位數字</translation>
     </message>
     <message>
         <source>The digest library &quot;%1&quot; in %2 gave no digest: %3.</source>
         <extracomment>%1 is the library&apos;s file name, %2 the folder it is in, %3 what is wrong with what it wrote.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的摘要函式庫「%1」沒有給出摘要：%3。</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which is neither in its folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library that it needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它需要「%1」，但該檔案既不在它所在的資料夾中，也不在系統資料夾中</translation>
     </message>
     <message>
         <source>it needs &quot;%1&quot;, which needs &quot;%2&quot;, which is neither in their folder nor in the system folder</source>
         <extracomment>Why the library cannot be loaded. %1 is the file name of a library beside it that it needs, %2 that of a library which that one needs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它需要「%1」，而後者又需要「%2」，但該檔案既不在它們所在的資料夾中，也不在系統資料夾中</translation>
     </message>
     <message>
         <source>it wrote only %1 of the 32 hexadecimal digits</source>
         <extracomment>Why the digest library gave no digest. %1 is how many digits it wrote, 1 to 31.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它只寫入了 32 個十六進位數字中的 %1 個</translation>
     </message>
 </context>
 <context>

@@ -37,10 +37,10 @@
     "Installeer net vir my"
 !insertmacro MD5DIGEST_LANGUAGE Afrikaans \
     "$(^NameDA) loop nog. Maak dit toe en kies dan Probeer weer. Kanselleer laat alles soos dit is." \
-    "Hierdie rekening kan $(^NameDA) nie vir almal op hierdie rekenaar installeer nie. Begin die installeerder as administrateur, of sonder /AllUsers om dit vir jouself te installeer."
+    "Hierdie rekening kan $(^NameDA) nie vir almal op hierdie rekenaar installeer nie. Begin die installeerder as administrateur, of sonder /AllUsers om dit vir uself te installeer."
 !insertmacro MD5DIGEST_LANGUAGE Arabic \
-    "$(^NameDA) قيد التشغيل. أغلقه ثم اختر إعادة المحاولة. يترك إلغاء الأمر كل شيء كما هو." \
-    "لا يمكن لهذا الحساب تثبيت $(^NameDA) لجميع مستخدمي هذا الكمبيوتر. شغّل برنامج التثبيت كمسؤول، أو دون /AllUsers لتثبيته لنفسك."
+    "$(^NameDA) قيد التشغيل. أغلقه ثم اختر «إعادة المحاولة». يترك «إلغاء الأمر» كل شيء كما هو." \
+    "لا يمكن لهذا الحساب تثبيت $(^NameDA) لجميع مستخدمي هذا الكمبيوتر. شغّل برنامج التثبيت كمسؤول، أو دون ‎/AllUsers لتثبيته لنفسك."
 !insertmacro MD5DIGEST_LANGUAGE Basque \
     "$(^NameDA) exekutatzen ari da. Itxi, eta aukeratu Saiatu berriro. Utzi aukerak dena dagoen bezala uzten du." \
     "Kontu honek ezin du $(^NameDA) instalatu ordenagailu honetako guztientzat. Abiarazi instalatzailea administratzaile gisa, edo /AllUsers gabe zuretzat bakarrik instalatzeko."
@@ -112,7 +112,7 @@
     "نصب فقط برای من"
 !insertmacro MD5DIGEST_LANGUAGE Farsi \
     "$(^NameDA) در حال اجراست. آن را ببندید و سپس «امتحان مجدد» را انتخاب کنید. «لغو» همه چیز را همان‌طور که هست باقی می‌گذارد." \
-    "این حساب نمی‌تواند $(^NameDA) را برای همهٔ کاربران این رایانه نصب کند. نصب‌کننده را به‌عنوان سرپرست اجرا کنید، یا بدون /AllUsers تا آن را فقط برای خودتان نصب کنید."
+    "این حساب نمی‌تواند $(^NameDA) را برای همهٔ کاربران این رایانه نصب کند. نصب‌کننده را به‌عنوان سرپرست اجرا کنید، یا بدون ‎/AllUsers تا آن را فقط برای خودتان نصب کنید."
 !insertmacro MD5DIGEST_INSTALLMODE_TEXTS \
     "Valitse käyttäjät" \
     "Valitse, keille käyttäjille $(^NameDA) asennetaan." \
@@ -132,7 +132,7 @@
     "Instalar para calquera que use este computador" \
     "Instalar só para min"
 !insertmacro MD5DIGEST_LANGUAGE Galician \
-    "$(^NameDA) estase a executar. Péchao e escolla Tentar de novo. Cancelar deixa todo como está." \
+    "$(^NameDA) estase a executar. Pécheo e escolla Tentar de novo. Cancelar deixa todo como está." \
     "Esta conta non pode instalar $(^NameDA) para todos os usuarios deste computador. Inicie o instalador como administrador, ou sen /AllUsers para instalalo só para vostede."
 !insertmacro MD5DIGEST_INSTALLMODE_TEXTS \
     "მომხმარებლების არჩევა" \
@@ -153,14 +153,14 @@
     "Εγκατάσταση για όποιον χρησιμοποιεί αυτόν τον υπολογιστή" \
     "Εγκατάσταση μόνο για μένα"
 !insertmacro MD5DIGEST_LANGUAGE Greek \
-    "Το $(^NameDA) εκτελείται. Κλείστε το και επιλέξτε «Επανάληψη». Η «Ακύρωση» αφήνει τα πάντα ως έχουν." \
+    "Το $(^NameDA) εκτελείται. Κλείστε το και επιλέξτε «Επανάληψη». Το «Άκυρο» αφήνει τα πάντα ως έχουν." \
     "Αυτός ο λογαριασμός δεν μπορεί να εγκαταστήσει το $(^NameDA) για όλους τους χρήστες αυτού του υπολογιστή. Εκκινήστε το πρόγραμμα εγκατάστασης ως διαχειριστής ή χωρίς /AllUsers για να το εγκαταστήσετε μόνο για εσάς."
 !insertmacro MD5DIGEST_LANGUAGE Hebrew \
-    "$(^NameDA) פועל. סגרו אותו ובחרו ״נסה שוב״. ״ביטול״ משאיר הכול כפי שהוא." \
+    "$(^NameDA) פועל. סגרו אותו ובחרו “נסה שוב”. “ביטול” משאיר הכול כפי שהוא." \
     "חשבון זה אינו יכול להתקין את $(^NameDA) עבור כל המשתמשים במחשב זה. הפעילו את תוכנית ההתקנה כמנהל, או בלי ‎/AllUsers כדי להתקין רק עבורכם."
 !insertmacro MD5DIGEST_LANGUAGE Hindi \
-    "$(^NameDA) चल रहा है। इसे बंद करें, फिर पुन: प्रयास करें चुनें। रद्द करें सब कुछ जैसा है वैसा ही छोड़ देता है।" \
-    "यह खाता इस कंप्यूटर के सभी उपयोगकर्ताओं के लिए $(^NameDA) स्थापित नहीं कर सकता। इंस्टॉलर को व्यवस्थापक के रूप में चलाएँ, या केवल अपने लिए स्थापित करने हेतु /AllUsers के बिना।"
+    "$(^NameDA) चल रहा है। इसे बंद करें, फिर “पुन: प्रयास करें” चुनें। “रद्द करें” सब कुछ जैसा है वैसा ही छोड़ देता है।" \
+    "यह खाता इस कंप्यूटर के सभी उपयोगकर्ताओं के लिए $(^NameDA) स्थापित नहीं कर सकता। इंस्टॉलर को व्यवस्थापक के रूप में चलाएँ, या केवल अपने लिए स्थापित करने हेतु उसे /AllUsers के बिना चलाएँ।"
 !insertmacro MD5DIGEST_INSTALLMODE_TEXTS \
     "Felhasználók kiválasztása" \
     "Válassza ki, mely felhasználóknak telepíti a(z) $(^NameDA) programot." \
@@ -169,7 +169,7 @@
     "Telepítés csak nekem"
 !insertmacro MD5DIGEST_LANGUAGE Hungarian \
     "A(z) $(^NameDA) fut. Zárja be, majd válassza az Újra gombot. A Mégse mindent úgy hagy, ahogy van." \
-    "Ez a fiók nem telepítheti a(z) $(^NameDA) programot a számítógép összes felhasználójának. Indítsa a telepítőt rendszergazdaként, vagy /AllUsers nélkül, hogy csak saját magának telepítse."
+    "Ez a fiók nem telepítheti a(z) $(^NameDA) programot a számítógép összes felhasználójának. Indítsa el a telepítőt rendszergazdaként, vagy /AllUsers nélkül, hogy csak saját magának telepítse."
 !insertmacro MD5DIGEST_INSTALLMODE_TEXTS \
     "Veldu notendur" \
     "Veldu fyrir hvaða notendur þú vilt setja upp $(^NameDA)." \
@@ -226,7 +226,7 @@
     "Оваа сметка не може да го инсталира $(^NameDA) за сите корисници на овој компјутер. Стартувајте го инсталаторот како администратор или без /AllUsers за да го инсталирате само за себе."
 !insertmacro MD5DIGEST_INSTALLMODE_TEXTS \
     "Pilih pengguna" \
-    "Pilih pengguna yang anda mahu pasangkan $(^NameDA) untuknya." \
+    "Pilih untuk pengguna mana anda mahu memasang $(^NameDA)." \
     "Pilih sama ada anda mahu memasang $(^NameDA) untuk diri anda sahaja atau untuk semua pengguna komputer ini. $(^ClickNext)" \
     "Pasang untuk sesiapa yang menggunakan komputer ini" \
     "Pasang untuk saya sahaja"
@@ -294,7 +294,7 @@
     "ติดตั้งสำหรับทุกคนที่ใช้คอมพิวเตอร์เครื่องนี้" \
     "ติดตั้งสำหรับฉันเท่านั้น"
 !insertmacro MD5DIGEST_LANGUAGE Thai \
-    "$(^NameDA) กำลังทำงานอยู่ ปิดโปรแกรมแล้วเลือก ลองใหม่ ยกเลิก จะไม่เปลี่ยนแปลงสิ่งใด" \
+    "$(^NameDA) กำลังทำงานอยู่ ปิดโปรแกรมแล้วเลือก “ลองใหม่” ส่วน “ยกเลิก” จะไม่เปลี่ยนแปลงสิ่งใด" \
     "บัญชีนี้ไม่สามารถติดตั้ง $(^NameDA) ให้ผู้ใช้ทุกคนของคอมพิวเตอร์เครื่องนี้ได้ เริ่มโปรแกรมติดตั้งในฐานะผู้ดูแลระบบ หรือเริ่มโดยไม่มี /AllUsers เพื่อติดตั้งสำหรับคุณเท่านั้น"
 !insertmacro MD5DIGEST_LANGUAGE TradChinese \
     "$(^NameDA) 正在執行。請關閉它，然後選擇「重試」。選擇「取消」將不做任何變更。" \
