@@ -19,7 +19,6 @@ public:
     // blinks cursors.
     void restart(bool blinking);
     void stop();
-    bool isRunning() const { return m_timer.isActive(); }
     bool isOn() const { return m_on; }
 
 signals:

@@ -7,14 +7,15 @@
 #   MD5DIGEST_SIGNING_PASSWORD_FILE  a file that holds its password, if it has one
 #   MD5DIGEST_SIGNING_TIMESTAMP      a timestamp server's URL, if any
 # and otherwise leaves it unsigned.
-#   cmake -P sign.cmake FILE
+#   cmake -D MD5DIGEST_DISPLAY_NAME=NAME -P sign.cmake FILE
+# NAME is the program's name that the signature gives.
 math(EXPR last "${CMAKE_ARGC} - 1")
 set(file "${CMAKE_ARGV${last}}")
 if("$ENV{MD5DIGEST_SIGNING_PKCS12}" STREQUAL "")
     return()
 endif()
 find_program(OSSLSIGNCODE osslsigncode REQUIRED)
-set(command "${OSSLSIGNCODE}" sign -pkcs12 "$ENV{MD5DIGEST_SIGNING_PKCS12}" -h sha256 -n "MD5 Digest")
+set(command "${OSSLSIGNCODE}" sign -pkcs12 "$ENV{MD5DIGEST_SIGNING_PKCS12}" -h sha256 -n "${MD5DIGEST_DISPLAY_NAME}")
 if(NOT "$ENV{MD5DIGEST_SIGNING_PASSWORD_FILE}" STREQUAL "")
     list(APPEND command -readpass "$ENV{MD5DIGEST_SIGNING_PASSWORD_FILE}")
 endif()

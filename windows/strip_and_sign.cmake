@@ -4,13 +4,14 @@
 # Run by the install, last: strips the debug information and the symbol
 # tables from every program and DLL in md5digest_folder (with
 # md5digest_strip), then signs those named in md5digest_signed
-# (sign.cmake, at md5digest_sign_script), in that order, since stripping
+# (sign.cmake, at md5digest_sign_script, with md5digest_display_name), in that order, since stripping
 # a signed file would break its signature.
 file(GLOB_RECURSE pe_files "${md5digest_folder}/*.exe" "${md5digest_folder}/*.dll")
 foreach(file IN LISTS pe_files)
     execute_process(COMMAND "${md5digest_strip}" --strip-unneeded "${file}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 foreach(name IN LISTS md5digest_signed)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -P "${md5digest_sign_script}" "${md5digest_folder}/${name}"
+    execute_process(COMMAND "${CMAKE_COMMAND}" -D "MD5DIGEST_DISPLAY_NAME=${md5digest_display_name}"
+                            -P "${md5digest_sign_script}" "${md5digest_folder}/${name}"
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
