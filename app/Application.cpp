@@ -16,9 +16,6 @@
 
 namespace {
 
-// Past what a failing program can still translate or show.
-constexpr char outOfMemorySentence[] = "There is not enough memory for this text.";
-
 // The window the error box belongs to: the active one unless that is a
 // passing popup (a context menu), else the first that shows.
 QWidget *errorBoxParent()
@@ -50,7 +47,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &) {
         if (m_failed)
-            endOnStandardError(outOfMemorySentence);
+            endOnStandardError(FatalError::outOfMemoryText);
         m_outOfMemory = true;
     } catch (const std::exception &error) {
         if (m_failed)
@@ -64,21 +61,19 @@ bool Application::notify(QObject *receiver, QEvent *event)
         }
     } catch (...) {
         if (m_failed)
-            endOnStandardError("An unknown error occurred.");
+            endOnStandardError(FatalError::unknownText);
     }
     m_failed = true;
     try {
         QMetaObject::invokeMethod(this, &Application::reportAndEnd, Qt::QueuedConnection);
     } catch (const std::bad_alloc &) {
-        endOnStandardError(outOfMemorySentence);
+        endOnStandardError(FatalError::outOfMemoryText);
     }
     return false;
 }
 
 void Application::reportAndEnd()
 {
-    if (m_reporting)
-        return;
     m_reporting = true;
     QString sentence = m_sentence;
     if (m_outOfMemory)

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char entryPointName[] = "MDStringFix";
-constexpr qsizetype digestLength = 32;
 
 bool isHexDigit(char byte)
 {

@@ -27,6 +27,9 @@ class DigestLibrary
     Q_DECLARE_TR_FUNCTIONS(DigestLibrary)
 
 public:
+    // The bytes of a digest that the entry point writes: 32 hexadecimal digits.
+    static constexpr qsizetype digestLength = 32;
+
     // The file `fileName` in the absolute `folder`, and nowhere else.
     DigestLibrary(QString fileName, QString folder);
 
@@ -40,8 +43,9 @@ public:
     MDStringFixFunction entry();
 
     // Has the entry point, bound as entry() binds it, write the digest of
-    // `bytes` (handed over NUL-terminated) into `result`, which holds 32 bytes, and checks that it wrote 32
-    // hexadecimal digits there. Anything else throws DigestLibraryError, one
+    // `bytes` (handed over NUL-terminated) into `result`, which holds
+    // digestLength bytes, and checks that it wrote as many hexadecimal digits
+    // there. Anything else throws DigestLibraryError, one
     // sentence that names the library and what is wrong, or the reason that
     // the library gave the system for its failure.
     void digest(const QByteArray &bytes, char *result);

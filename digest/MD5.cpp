@@ -12,12 +12,6 @@
 #include <limits>
 #include <stdexcept>
 
-namespace {
-
-constexpr qsizetype digestLength = 32;
-
-} // namespace
-
 namespace MD5 {
 
 QString DigestText(const QString &text)
@@ -27,7 +21,7 @@ QString DigestText(const QString &text)
 
 QString DigestText(const QString &text, DigestLibrary &library)
 {
-    QByteArray result(digestLength, ' ');
+    QByteArray result(DigestLibrary::digestLength, ' ');
     const QByteArray bytes = LibraryBytes::fromText(text);
     // The length handed over is the byte count, the only one that digests the
     // whole converted text; it must fit the library's 32-bit argument.
@@ -41,7 +35,8 @@ QString DigestText(const QString &text, DigestLibrary &library)
 
     // 32 hexadecimal digits, which every code page takes as 32 characters; the
     // text is padded or cut to 32 all the same.
-    return LibraryBytes::toText(result.constData(), digestLength).leftJustified(digestLength, u' ', true);
+    return LibraryBytes::toText(result.constData(), DigestLibrary::digestLength)
+        .leftJustified(DigestLibrary::digestLength, u' ', true);
 }
 
 } // namespace MD5

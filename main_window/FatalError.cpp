@@ -9,17 +9,20 @@
 
 namespace FatalError {
 
+// The standard library names it only as "std::bad_alloc".
+//: The error box's text when a paste or Go runs out of memory.
+const char outOfMemoryText[] = QT_TRANSLATE_NOOP("EventGuard", "There is not enough memory for this text.");
+//: The error box's text when a paste or Go fails for a reason the program cannot name.
+const char unknownText[] = QT_TRANSLATE_NOOP("EventGuard", "An unknown error occurred.");
+
 QString outOfMemory()
 {
-    // The standard library names it only as "std::bad_alloc".
-    //: The error box's text when a paste or Go runs out of memory.
-    return QCoreApplication::translate("EventGuard", "There is not enough memory for this text.");
+    return QCoreApplication::translate("EventGuard", outOfMemoryText);
 }
 
 QString unknown()
 {
-    //: The error box's text when a paste or Go fails for a reason the program cannot name.
-    return QCoreApplication::translate("EventGuard", "An unknown error occurred.");
+    return QCoreApplication::translate("EventGuard", unknownText);
 }
 
 } // namespace FatalError

@@ -9,7 +9,10 @@
 // which the program ends with a failure status.
 namespace FatalError {
 
-// The sentences for what carries none of its own.
+// The sentences for what carries none of its own: as written, for where
+// nothing more can be translated or shown, and translated.
+extern const char outOfMemoryText[];
+extern const char unknownText[];
 QString outOfMemory();
 QString unknown();
 
