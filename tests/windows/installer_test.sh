@@ -122,20 +122,12 @@ installed() {
 machine_start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 user_start_menu="${user_folder%/AppData/Local/*}/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 
-# digests_in_window: "abc" and Alt+G in the program's window give its digest.
-digests_in_window() {
-    click_on input
-    xdotool type abc
-    xdotool key alt+g
-    wait_until 30 box_shows output 900150983cd24fb0d6963f7d28e17f72 ||
-        fail "the installed program gave \"$(copied_from output)\" for \"abc\""
-}
 # digests FOLDER: the program there opens Form1, digests "abc" and ends
 # cleanly when closed.
 digests() {
     start_program "$1/md5digest.exe" en_US.UTF-8
     wait_for_window Form1
-    digests_in_window
+    digests_abc
     close_program
     echo "the installed program digested \"abc\""
 }
@@ -191,7 +183,7 @@ case $scenario in
         listing "$machine_folder" | diff "$work/first" - >"$work/files.log" ||
             fail "the refused upgrade changed the installation"
         installed "$machine_folder" HKLM "$machine_start_menu"
-        digests_in_window
+        digests_abc
         echo "beside the running program the silent upgrade changed nothing, and the open window went on digesting"
         asks_to_close
         listing "$machine_folder" | diff "$work/first" - >"$work/files.log" ||

@@ -56,11 +56,7 @@ geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 [[ $geometry == "$expected" ]] || fail "Form1 is $geometry at $dpi dpi, not $expected"
 
 if [[ -z $text ]]; then
-    click_on input
-    xdotool type abc
-    xdotool key alt+g
-    wait_until 30 box_shows output 900150983cd24fb0d6963f7d28e17f72 ||
-        fail "\"abc\" gave \"$(copied_from output)\""
+    digests_abc
     click_on input
     xdotool key ctrl+a
 else

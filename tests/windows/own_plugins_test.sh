@@ -24,11 +24,7 @@ load_windows_places "$test_facts"
 export WINEQT_PLUGIN_PATH="Z:$stray" WINEQT_QPA_PLATFORM_PLUGIN_PATH="Z:$stray/platforms" WINEQT_QPA_PLATFORM=nowhere
 start_program "$program" en_US.UTF-8
 wait_for_window Form1
-click_on input
-xdotool type abc
-xdotool key alt+g
-wait_until 30 box_shows output 900150983cd24fb0d6963f7d28e17f72 ||
-    fail "\"abc\" gave \"$(copied_from output)\""
+digests_abc
 echo "Form1 opened and digested \"abc\" with Qt's variables at a stray folder"
 
 # Wine maps each DLL that a program loads from its file.

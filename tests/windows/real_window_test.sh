@@ -27,11 +27,7 @@ read -r width height <<<"${place[window]}"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 [[ $geometry == "${width}x$height" ]] || fail "Form1 is $geometry, not ${width}x$height"
 
-click_on input
-xdotool type abc
-xdotool key alt+g
-wait_until 30 box_shows output 900150983cd24fb0d6963f7d28e17f72 ||
-    fail "\"abc\" gave \"$(copied_from output)\""
+digests_abc
 echo "Form1 opened at ${width}x$height; \"abc\" and Alt+G gave its digest"
 
 # printf 'Gr\xfc\xdfe' | md5sum
@@ -55,7 +51,7 @@ wait_until 20 selection_is 漢 || fail "the input box's selection is \"$copied\"
 xdotool key BackSpace
 wait_until 30 box_shows input abc || fail "after a backspace the input box holds \"$(copied_from input)\", not \"abc\""
 xdotool key alt+g
-wait_until 30 box_shows output 900150983cd24fb0d6963f7d28e17f72 ||
+wait_until 30 box_shows output "$abc_digest" ||
     fail "Go after the change gave \"$(copied_from output)\""
 wmctrl -i -c "$window"
 wait_for_program_exit

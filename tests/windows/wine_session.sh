@@ -36,6 +36,16 @@ unpack_zip() {
     [[ -n $program ]] || fail "no md5digest.exe in $1"
 }
 
+# digests_abc: "abc" typed into Form1's input box and Alt+G give its digest
+# in the output box, or the script fails.
+abc_digest=900150983cd24fb0d6963f7d28e17f72
+digests_abc() {
+    click_on input
+    xdotool type abc
+    xdotool key alt+g
+    wait_until 30 box_shows output "$abc_digest" || fail "\"abc\" gave \"$(copied_from output)\""
+}
+
 # start_program PROGRAM LOCALE: starts the Windows PROGRAM in WINEPREFIX in
 # that locale, whose code page becomes the active ANSI code page, and sets
 # program_pid.
@@ -77,12 +87,18 @@ paste_into() {
     xdotool key ctrl+a ctrl+v
 }
 
+# copy_with ARGS...: empties the clipboard, has xdotool do ARGS (keys that
+# copy) and sets copied to what the clipboard then holds; fails if nothing.
+copy_with() {
+    printf '' | xclip -i -selection clipboard
+    xdotool "$@"
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [[ -n $copied ]]
+}
+
 # copied_from NAME: prints what that box holds, through the clipboard.
 copy_box() {
-    printf '' | xclip -i -selection clipboard
     click_on "$1"
-    xdotool key ctrl+a ctrl+c
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [[ -n $copied ]]
+    copy_with key ctrl+a ctrl+c
 }
 copied_from() {
     copied=
@@ -93,9 +109,7 @@ copied_from() {
 # selection_is TEXT: whether the focused box's selection is TEXT, through the
 # clipboard; sets copied to what it gave.
 selection_is() {
-    printf '' | xclip -i -selection clipboard
-    xdotool key ctrl+c
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    copy_with key ctrl+c || true
     [[ $copied == "$1" ]]
 }
 
@@ -108,9 +122,7 @@ box_shows() {
 # a Windows message box copies with Ctrl+C.
 copy_error_box() {
     has_window "$error_title" || return 1
-    printf '' | xclip -i -selection clipboard
-    xdotool windowactivate "$window" key ctrl+c
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [[ -n $copied ]]
+    copy_with windowactivate "$window" key ctrl+c
 }
 error_box_text() {
     copied=
