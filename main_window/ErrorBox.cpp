@@ -13,9 +13,8 @@ namespace ErrorBox {
 
 void show(QWidget *parent, const QString &sentence)
 {
-    // The title keeps the translation context in which it was first written.
     //: The title of the error box, which says why a Go or a paste failed.
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("EventGuard", "Run-time error"), sentence,
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", "Run-time error"), sentence,
                     QMessageBox::Ok, parent);
     // Orca 48 and later read an alert's text from its description first, and
     // Orca 51 leaves out a label that can take the focus, as this one can: it

@@ -5,24 +5,25 @@
 
 #include <QCoreApplication>
 
-// The catalogues hold these sentences under the context "EventGuard".
+// The catalogues hold these sentences with the error box's title, under the
+// context "ErrorBox".
 
 namespace FatalError {
 
 // The standard library names it only as "std::bad_alloc".
 //: The error box's text when a paste or Go runs out of memory.
-const char outOfMemoryText[] = QT_TRANSLATE_NOOP("EventGuard", "There is not enough memory for this text.");
+const char outOfMemoryText[] = QT_TRANSLATE_NOOP("ErrorBox", "There is not enough memory for this text.");
 //: The error box's text when a paste or Go fails for a reason the program cannot name.
-const char unknownText[] = QT_TRANSLATE_NOOP("EventGuard", "An unknown error occurred.");
+const char unknownText[] = QT_TRANSLATE_NOOP("ErrorBox", "An unknown error occurred.");
 
 QString outOfMemory()
 {
-    return QCoreApplication::translate("EventGuard", outOfMemoryText);
+    return QCoreApplication::translate("ErrorBox", outOfMemoryText);
 }
 
 QString unknown()
 {
-    return QCoreApplication::translate("EventGuard", unknownText);
+    return QCoreApplication::translate("ErrorBox", unknownText);
 }
 
 } // namespace FatalError

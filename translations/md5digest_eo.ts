@@ -70,7 +70,7 @@
     </message>
 </context>
 <context>
-    <name>EventGuard</name>
+    <name>ErrorBox</name>
     <message>
         <source>Run-time error</source>
         <extracomment>The title of the error box, which says why a Go or a paste failed.</extracomment>
